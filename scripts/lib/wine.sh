@@ -1,0 +1,43 @@
+# Wine prefixes and X displays of our own. The user's prefix is never used.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEARCH=win64
+export LC_ALL=C.UTF-8 # Wine maps file names through the locale
+WINE_TEMPLATE=$ROOT/build/wine/template
+
+# A full prefix takes 20 seconds and 700 MB, so it is made once and the others borrow from it.
+make_template_prefix() {
+    mkdir -p "$ROOT/build/wine"
+    (
+        flock 9
+        [ ! -f "$WINE_TEMPLATE/.complete" ] || exit 0
+        say "Making a Wine prefix in build/wine"
+        rm -rf "$WINE_TEMPLATE"
+        export WINEPREFIX=$WINE_TEMPLATE
+        env -u DISPLAY wineboot -i >/dev/null 2>&1 9>&-
+        wineserver -w
+        # Wine links Documents, Desktop and the like into the user's home.
+        find "$WINE_TEMPLATE/drive_c/users" -type l -delete -exec mkdir {} \;
+        touch "$WINE_TEMPLATE/.complete"
+    ) 9>"$ROOT/build/wine/lock"
+}
+
+# clone_prefix FOLDER: a prefix with its own registry and user folders and the template's system files.
+clone_prefix() {
+    make_template_prefix
+    mkdir -p "$1/drive_c"
+    cp -a "$WINE_TEMPLATE"/{*.reg,dosdevices} "$1"
+    cp -a "$WINE_TEMPLATE"/drive_c/{users,ProgramData} "$1/drive_c"
+    ln -s "$WINE_TEMPLATE"/drive_c/{windows,Program\ Files*} "$1/drive_c"
+    echo disable >"$1/.update-timestamp"
+}
+
+# start_display FOLDER: starts an X server on a free number; sets DISPLAY and DISPLAY_PID.
+start_display() {
+    local number
+    mkfifo "$1/display"
+    Xvfb -displayfd 3 -screen 0 "${VX_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$1/display" >/dev/null 2>&1 &
+    DISPLAY_PID=$!
+    read -r number <"$1/display" || die "Xvfb did not start"
+    export DISPLAY=:$number
+}
