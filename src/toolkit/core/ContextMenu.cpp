@@ -1,0 +1,101 @@
+#include "toolkit/core/ContextMenu.h"
+
+#include <string>
+
+namespace vx {
+namespace {
+
+struct KeyName {
+    int key;
+    const wchar_t* name;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {VK_BACK, L"Backspace"}, {VK_TAB, L"Tab"},       {VK_RETURN, L"Enter"},    {VK_ESCAPE, L"Esc"},
+    {VK_END, L"End"},        {VK_HOME, L"Home"},     {VK_LEFT, L"Left"},       {VK_UP, L"Up"},
+    {VK_RIGHT, L"Right"},    {VK_DOWN, L"Down"},     {VK_DELETE, L"Delete"},   {VK_ADD, L"Num +"},
+    {VK_SUBTRACT, L"Num -"}, {VK_OEM_PLUS, L"Plus"}, {VK_OEM_MINUS, L"Minus"},
+};
+
+std::wstring GetKeyName(int key) {
+    for (const KeyName& row : kKeyNames)
+        if (row.key == key) return row.name;
+    if (VK_NUMPAD0 <= key && key <= VK_NUMPAD9) return L"Num " + std::to_wstring(key - VK_NUMPAD0);
+    return {static_cast<wchar_t>(key)};
+}
+
+std::wstring GetAcceleratorText(Accelerator accelerator) {
+    std::wstring text;
+    if (accelerator.modifiers & Accelerator::Ctrl) text += L"Ctrl+";
+    if (accelerator.modifiers & Accelerator::Shift) text += L"Shift+";
+    if (accelerator.modifiers & Accelerator::Alt) text += L"Alt+";
+    return text + GetKeyName(accelerator.key);
+}
+
+// A menu would take a single ampersand for the mark of a mnemonic and hide it.
+std::wstring EscapeAmpersands(std::wstring_view text) {
+    std::wstring escaped;
+    for (const wchar_t c : text) escaped.append(c == L'&' ? 2 : 1, c);
+    return escaped;
+}
+
+}  // namespace
+
+CContextMenu::CContextMenu() : m_menu(CreatePopupMenu()) {}
+
+void CContextMenu::AppendItem(std::wstring_view text, int command, Accelerator accelerator,
+                              std::wstring_view extra) {
+    std::wstring item(text);
+    if (accelerator.key) item += L'\t' + GetAcceleratorText(accelerator);
+    if (!extra.empty()) item.append(accelerator.key ? L", " : L"\t").append(extra);
+    AppendMenuW(m_menu.get(), MF_STRING, command, EscapeAmpersands(item).c_str());
+}
+
+void CContextMenu::AppendSeparator() {
+    AppendMenuW(m_menu.get(), MF_SEPARATOR, 0, nullptr);
+}
+
+void CContextMenu::AppendSubMenu(std::wstring_view text, CContextMenu subMenu) {
+    const auto handle = reinterpret_cast<UINT_PTR>(subMenu.GetHandle());
+    if (handle && AppendMenuW(m_menu.get(), MF_POPUP, handle, EscapeAmpersands(text).c_str()))
+        subMenu.m_menu.release();  // it is destroyed with this menu now
+}
+
+int CContextMenu::GetItemCount() const {
+    return std::max(GetMenuItemCount(m_menu.get()), 0);
+}
+
+int CContextMenu::GetItemId(int position) const {
+    return std::max(static_cast<int>(GetMenuItemID(m_menu.get(), position)), 0);
+}
+
+void CContextMenu::CheckItem(int command, bool check) {
+    CheckMenuItem(m_menu.get(), command, check ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void CContextMenu::EnableItem(int command, bool enable) {
+    EnableMenuItem(m_menu.get(), command, enable ? MF_ENABLED : MF_GRAYED);
+}
+
+CContextMenu& CContextMenuProvider::GetMenu() {
+    if (!m_menu) {
+        auto menu = std::make_unique<CContextMenu>();
+        FillMenu(*menu);
+        m_menu = std::move(menu);
+    }
+    return *m_menu;
+}
+
+CContextMenuProviderRef::CContextMenuProviderRef(CContextMenuProvider*& registration)
+    : m_provider(registration) {
+    m_provider->m_registration = &registration;
+    ++m_provider->m_useCount;
+}
+
+void CContextMenuProviderRef::Release(CContextMenuProvider* provider) {
+    if (--provider->m_useCount > 0) return;
+    *provider->m_registration = nullptr;
+    delete provider;
+}
+
+}  // namespace vx
