@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+namespace vx {
+
+// How the picture is scaled and cut into tiles. Equal layouts give equal tiles, so this is also the key
+// of the image cache.
+struct ImageLayout {
+    Size size;                  // of the full-size picture, whatever the scale
+    int tileSize = 0;           // edge of a tile's core, in scaled pixels
+    int border = 0;             // scaled pixels around each core
+    float scale = 1;            // at most 1
+    bool eightBitOnly = false;  // read at 8 bits even from a 16-bit picture
+
+    // Single precision, truncated: a thin picture can scale to no pixels at all.
+    Size GetScaledSize() const {
+        return {static_cast<int>(static_cast<float>(size.width) * scale),
+                static_cast<int>(static_cast<float>(size.height) * scale)};
+    }
+
+    friend bool operator==(const ImageLayout&, const ImageLayout&) = default;
+};
+
+// The tiling of the full-size picture, in the cache, the preview and the final render alike.
+constexpr int kFullTileSize = 600;
+constexpr int kFullTileBorder = 92;
+
+}  // namespace vx

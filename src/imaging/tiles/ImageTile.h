@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+#include "imaging/tiles/Plane.h"
+#include "platform/Geometry.h"
+
+namespace vx {
+
+class CImage;
+
+// Red, green and blue.
+template <typename Sample>
+using TColorPlanes = std::array<TPlaneView<Sample>, 3>;
+
+// A tile as it looks on screen. Only the provider that made it knows what is inside.
+class CTileBitmap {
+public:
+    virtual ~CTileBitmap() = default;
+};
+
+// One piece of a CImage with its pixels: the unit of reading, filtering and drawing. Every plane covers
+// the padded rectangle, so that a filter sees real neighbours at the edge of the core.
+// While the tile's job runs, the planes belong to the worker.
+class CImageTile {
+public:
+    CImageTile(const CImage& owner, int index, const Rect& core, const Rect& padded)
+        : m_owner(&owner), m_index(index), m_core(core), m_padded(padded) {}
+
+    const CImage& GetOwner() const { return *m_owner; }
+    int GetIndex() const { return m_index; }
+
+    // Both in pixels of the scaled image. Only the core is drawn and written back.
+    const Rect& GetRect() const { return m_core; }
+    const Rect& GetPaddedRect() const { return m_padded; }
+    // The core in the planes' own coordinates.
+    Rect GetCoreInPlanes() const { return m_core.Moved(-m_padded.TopLeft()); }
+
+    // The tile needs filtering again. True when it is made.
+    bool IsDirty() const { return m_dirty; }
+    void SetDirty(bool dirty) { m_dirty = dirty; }
+
+    // Replaces the planes by unfiltered ones from the owner's provider. False, leaving no planes, when the
+    // source failed.
+    [[nodiscard]] bool Load();
+    // Frees every plane. The screen bitmap stays.
+    void Unload();
+    void CopyPlanesFrom(const CImageTile& other);
+
+    // Colour is std::uint8_t or std::uint16_t samples over the type's whole range; grey fills all three
+    // planes alike. The planes follow one another in one block, without gaps.
+    bool HasColor() const { return !std::holds_alternative<std::monostate>(m_color); }
+    bool IsSixteenBit() const { return std::holds_alternative<TPlane<std::uint16_t>>(m_color); }
+    void FreeColor() { m_color = std::monostate(); }
+
+    // Uninitialised.
+    template <typename Sample>
+    TColorPlanes<Sample> AllocateColor() {
+        m_color = TPlane<Sample>({m_padded.Width(), 3 * m_padded.Height()});
+        return GetColorPlanes<Sample>();
+    }
+    template <typename Sample>
+    TColorPlanes<Sample> GetColorPlanes() {
+        return SplitChannels(std::get<TPlane<Sample>>(m_color).View());
+    }
+    template <typename Sample>
+    TColorPlanes<const Sample> GetColorPlanes() const {
+        return SplitChannels(std::get<TPlane<Sample>>(m_color).View());
+    }
+
+    // The masks run from 0 (out) to 255 (in). Each is empty when absent; Allocate leaves it uninitialised.
+    TPlaneView<const std::uint8_t> GetSelectionMask() const { return m_selection.View(); }
+    TPlaneView<std::uint8_t> AllocateSelectionMask() { return Allocate(m_selection); }
+
+    // The layer's transparency as it was read.
+    TPlaneView<const std::uint8_t> GetTransparency() const { return m_transparency.View(); }
+    TPlaneView<std::uint8_t> AllocateTransparency() { return Allocate(m_transparency); }
+
+    // Loading makes no skin mask. The filter leaves one only where it is to become the layer's transparency.
+    TPlaneView<const std::uint8_t> GetSkinMask() const { return m_skinMask.View(); }
+    TPlaneView<std::uint8_t> AllocateSkinMask() { return Allocate(m_skinMask); }
+
+    // Null when none is cached. The host's thread may use it while a job runs.
+    CTileBitmap* GetBitmap() const { return m_bitmap.get(); }
+    bool HasBitmap() const { return m_bitmap != nullptr; }
+    void SetBitmap(std::unique_ptr<CTileBitmap> bitmap) { m_bitmap = std::move(bitmap); }
+    void DropBitmap() { m_bitmap.reset(); }
+
+private:
+    template <typename Sample>
+    TColorPlanes<Sample> SplitChannels(TPlaneView<Sample> block) const {
+        const auto channel = [&](int index) {
+            return block.Crop(Rect::At({0, index * m_padded.Height()}, m_padded.GetSize()));
+        };
+        return {channel(0), channel(1), channel(2)};
+    }
+
+    TPlaneView<std::uint8_t> Allocate(TPlane<std::uint8_t>& mask) const {
+        mask = TPlane<std::uint8_t>(m_padded.GetSize());
+        return mask.View();
+    }
+
+    const CImage* m_owner;
+    int m_index;
+    Rect m_core;
+    Rect m_padded;
+    bool m_dirty = true;
+
+    std::variant<std::monostate, TPlane<std::uint8_t>, TPlane<std::uint16_t>> m_color;
+    TPlane<std::uint8_t> m_selection;
+    TPlane<std::uint8_t> m_transparency;
+    TPlane<std::uint8_t> m_skinMask;
+    std::unique_ptr<CTileBitmap> m_bitmap;
+};
+
+}  // namespace vx

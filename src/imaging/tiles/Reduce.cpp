@@ -1,0 +1,86 @@
+#include "imaging/tiles/Reduce.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/Rounding.h"
+
+namespace vx {
+namespace {
+
+// The source coordinate of each reduced one in [begin, end). Never descending.
+std::vector<int> SamplePositions(int begin, int end, int step, int sourceExtent) {
+    std::vector<int> positions;
+    positions.reserve(end - begin);
+    for (int at = begin; at < end; ++at) positions.push_back(std::min(step * at + step / 2, sourceExtent - 1));
+    return positions;
+}
+
+int CountBelow(const std::vector<int>& positions, int limit) {
+    return static_cast<int>(std::ranges::lower_bound(positions, limit) - positions.begin());
+}
+
+// Picks the samples of one reduced tile out of the source's tiles.
+class CTileSampler {
+public:
+    CTileSampler(const CImageTile& tile, const CImage& source) : m_source(source) {
+        const int step = RoundToInt(source.GetScale() / tile.GetOwner().GetScale());
+        const Rect& padded = tile.GetPaddedRect();
+        const Size extent = source.GetLayout().GetScaledSize();
+        m_columns = SamplePositions(padded.left, padded.right, step, extent.width);
+        m_rows = SamplePositions(padded.top, padded.bottom, step, extent.height);
+    }
+
+    // `planeOf` gives the matching plane of a source tile.
+    template <typename Sample, typename PlaneOf>
+    void Fill(TPlaneView<Sample> target, PlaneOf planeOf) const {
+        for (const CImageTile& from : m_source.GetTiles()) {
+            const Rect area = AreaSampledFrom(from.GetRect());
+            const Point origin = from.GetPaddedRect().TopLeft();
+            const TPlaneView<const Sample> plane = planeOf(from);
+            for (int y = area.top; y < area.bottom; ++y) {
+                const auto in = plane.Row(m_rows[y] - origin.y);
+                const auto out = target.Row(y);
+                for (int x = area.left; x < area.right; ++x) out[x] = in[m_columns[x] - origin.x];
+            }
+        }
+    }
+
+private:
+    Rect AreaSampledFrom(const Rect& core) const {
+        return {CountBelow(m_columns, core.left), CountBelow(m_rows, core.top),
+                CountBelow(m_columns, core.right), CountBelow(m_rows, core.bottom)};
+    }
+
+    const CImage& m_source;
+    std::vector<int> m_columns;
+    std::vector<int> m_rows;
+};
+
+template <typename Sample>
+void FillColor(CImageTile& tile, const CTileSampler& sampler) {
+    const auto planes = tile.AllocateColor<Sample>();
+    for (std::size_t channel = 0; channel < planes.size(); ++channel)
+        sampler.Fill(planes[channel],
+                     [&](const CImageTile& from) { return from.GetColorPlanes<Sample>()[channel]; });
+}
+
+}  // namespace
+
+void FillFromImage(CImage& reduced, const CImage& source) {
+    const CImageTile& first = source.GetTiles().front();
+    for (CImageTile& tile : reduced.GetTiles()) {
+        const CTileSampler sampler(tile, source);
+        if (first.IsSixteenBit())
+            FillColor<std::uint16_t>(tile, sampler);
+        else
+            FillColor<std::uint8_t>(tile, sampler);
+        if (!first.GetSelectionMask().IsEmpty())
+            sampler.Fill(tile.AllocateSelectionMask(), std::mem_fn(&CImageTile::GetSelectionMask));
+        if (!first.GetTransparency().IsEmpty())
+            sampler.Fill(tile.AllocateTransparency(), std::mem_fn(&CImageTile::GetTransparency));
+    }
+}
+
+}  // namespace vx

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "imaging/tiles/Image.h"
+
+namespace vx {
+
+// Fills every tile of `reduced` from the same picture at a larger scale: each pixel is the middle sample of
+// the block that it stands for. `source` must have tiles, all loaded; it decides the depth and the masks.
+void FillFromImage(CImage& reduced, const CImage& source);
+
+}  // namespace vx
