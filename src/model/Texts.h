@@ -1,0 +1,38 @@
+#pragma once
+
+// The texts of the user interface. The names of parameters, preferences and built-in presets stand in their
+// own rows, in the tables of app/.
+
+namespace vx::text {
+
+// ---- Product ----
+
+inline constexpr wchar_t kProductName[] = L"Vellumatrix";
+
+// ---- Values and presets ----
+
+inline constexpr wchar_t kOn[] = L"On";
+inline constexpr wchar_t kOff[] = L"Off";
+inline constexpr wchar_t kBuiltInPresetGroup[] = L"Generic Presets";
+
+// ---- Application ----
+
+// ---- Toolkit: dialogs and menus ----
+
+// ---- Toolkit: controls ----
+
+// ---- Toolkit: parameter controls ----
+
+// ---- Main window ----
+
+// ---- Preview ----
+
+// ---- Pickers ----
+
+// ---- Lists ----
+
+// ---- Dialogs ----
+
+// ---- About box and updates ----
+
+}  // namespace vx::text
