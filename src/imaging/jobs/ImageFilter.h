@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "imaging/jobs/Job.h"
-#include "platform/Event.h"
+#include "platform/Thread.h"
 #include "platform/Timer.h"
 
 namespace vx {
