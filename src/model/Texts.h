@@ -17,6 +17,17 @@ inline constexpr wchar_t kBuiltInPresetGroup[] = L"Generic Presets";
 
 // ---- Application ----
 
+// ---- Toolkit: names of keys ----
+
+inline constexpr wchar_t kKeyEnter[] = L"Enter";
+inline constexpr wchar_t kKeyLeft[] = L"Left";
+inline constexpr wchar_t kKeyUp[] = L"Up";
+inline constexpr wchar_t kKeyRight[] = L"Right";
+inline constexpr wchar_t kKeyDown[] = L"Down";
+inline constexpr wchar_t kKeyDelete[] = L"Delete";
+inline constexpr wchar_t kKeyPlus[] = L"Plus";
+inline constexpr wchar_t kKeyMinus[] = L"Minus";
+
 // ---- Toolkit: dialogs and menus ----
 
 // ---- Toolkit: controls ----

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/Texts.h"
+
 namespace vx {
 namespace {
 
@@ -11,10 +13,21 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {VK_BACK, L"Backspace"}, {VK_TAB, L"Tab"},       {VK_RETURN, L"Enter"},    {VK_ESCAPE, L"Esc"},
-    {VK_END, L"End"},        {VK_HOME, L"Home"},     {VK_LEFT, L"Left"},       {VK_UP, L"Up"},
-    {VK_RIGHT, L"Right"},    {VK_DOWN, L"Down"},     {VK_DELETE, L"Delete"},   {VK_ADD, L"Num +"},
-    {VK_SUBTRACT, L"Num -"}, {VK_OEM_PLUS, L"Plus"}, {VK_OEM_MINUS, L"Minus"},
+    {VK_BACK, L"Backspace"},
+    {VK_TAB, L"Tab"},
+    {VK_RETURN, text::kKeyEnter},
+    {VK_ESCAPE, L"Esc"},
+    {VK_END, L"End"},
+    {VK_HOME, L"Home"},
+    {VK_LEFT, text::kKeyLeft},
+    {VK_UP, text::kKeyUp},
+    {VK_RIGHT, text::kKeyRight},
+    {VK_DOWN, text::kKeyDown},
+    {VK_DELETE, text::kKeyDelete},
+    {VK_ADD, L"Num +"},
+    {VK_SUBTRACT, L"Num -"},
+    {VK_OEM_PLUS, text::kKeyPlus},
+    {VK_OEM_MINUS, text::kKeyMinus},
 };
 
 std::wstring GetKeyName(int key) {
@@ -25,11 +38,11 @@ std::wstring GetKeyName(int key) {
 }
 
 std::wstring GetAcceleratorText(Accelerator accelerator) {
-    std::wstring text;
-    if (accelerator.modifiers & Accelerator::Ctrl) text += L"Ctrl+";
-    if (accelerator.modifiers & Accelerator::Shift) text += L"Shift+";
-    if (accelerator.modifiers & Accelerator::Alt) text += L"Alt+";
-    return text + GetKeyName(accelerator.key);
+    std::wstring keys;
+    if (accelerator.modifiers & Accelerator::Ctrl) keys += L"Ctrl+";
+    if (accelerator.modifiers & Accelerator::Shift) keys += L"Shift+";
+    if (accelerator.modifiers & Accelerator::Alt) keys += L"Alt+";
+    return keys + GetKeyName(accelerator.key);
 }
 
 // A menu would take a single ampersand for the mark of a mnemonic and hide it.
@@ -42,6 +55,20 @@ std::wstring EscapeAmpersands(std::wstring_view text) {
 }  // namespace
 
 CContextMenu::CContextMenu() : m_menu(CreatePopupMenu()) {}
+
+void CContextMenu::Append(std::span<const MenuRow> rows) {
+    for (const MenuRow& row : rows) {
+        if (row.text.empty()) {
+            AppendSeparator();
+        } else if (row.subMenu.empty()) {
+            AppendItem(row.text, row.command, row.accelerator, row.extra);
+        } else {
+            CContextMenu subMenu;
+            subMenu.Append(row.subMenu);
+            AppendSubMenu(row.text, std::move(subMenu));
+        }
+    }
+}
 
 void CContextMenu::AppendItem(std::wstring_view text, int command, Accelerator accelerator,
                               std::wstring_view extra) {

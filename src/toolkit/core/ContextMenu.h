@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "platform/UniqueHandle.h"
@@ -17,11 +18,23 @@ struct Accelerator {
     int key = 0;  // a virtual key, or a character that stands for itself; 0 for none
 };
 
+// One line of a menu's table: an item, a submenu, or with no text a separator.
+struct MenuRow {
+    std::wstring_view text = {};
+    int command = 0;
+    Accelerator accelerator = {};
+    std::wstring_view extra = {};
+    std::span<const MenuRow> subMenu = {};
+};
+
+inline constexpr MenuRow kMenuSeparator{};
+
 // A native popup menu. Without memory for it, it stays empty and nothing can be chosen.
 class CContextMenu {
 public:
     CContextMenu();
 
+    void Append(std::span<const MenuRow> rows);
     // `extra` names another way to the command, such as a double click.
     void AppendItem(std::wstring_view text, int command, Accelerator accelerator = {},
                     std::wstring_view extra = {});

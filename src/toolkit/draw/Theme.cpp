@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "model/ValueList.h"
+
 namespace vx {
 namespace {
 
@@ -28,6 +30,13 @@ constexpr ThemeGrays kThemeColorTable[] = {
 static_assert(std::size(kThemeColorTable) == static_cast<int>(ThemeColorRole::SunkenEdge) + 1);
 
 }  // namespace
+
+ThemeSettings LoadThemeSettings(const CValueList& preferences) {
+    return {.theme = preferences.GetValueAs<ColorTheme>(pref::kTheme),
+            .brightness = preferences.GetValue(pref::kThemeBrightness),
+            .previewBackground = preferences.GetValue(pref::kPreviewBackground),
+            .thumbnailBackground = preferences.GetValue(pref::kThumbnailBackground)};
+}
 
 Color GetThemeColor(ColorTheme theme, ThemeColorRole role) {
     const ThemeGrays& grays = kThemeColorTable[static_cast<int>(role)];

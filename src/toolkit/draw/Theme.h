@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/PreferenceIds.h"
 #include "toolkit/draw/Color.h"
 
 namespace vx {
 
-// The values are those of the "Color Theme" preference.
-enum class ColorTheme { Black, Silver };
+class CValueList;
 
 enum class ThemeColorRole {
     DialogBackground,
@@ -30,6 +30,9 @@ struct ThemeSettings {
     int previewBackground = 0;    // grey level in percent
     int thumbnailBackground = 0;  // grey level in percent
 };
+
+// A preference that is missing counts as 0.
+ThemeSettings LoadThemeSettings(const CValueList& preferences);
 
 Color GetThemeColor(ColorTheme theme, ThemeColorRole role);
 
