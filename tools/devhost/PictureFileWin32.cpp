@@ -1,0 +1,217 @@
+#include "devhost/PictureFile.h"
+
+#include <cwctype>
+#include <stdexcept>
+
+#include "platform/Win32.h"
+
+#include <wincodec.h>
+#include <wrl/client.h>
+
+namespace devhost {
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+constexpr int kMaxSide = 32767;  // the filter record's rectangles are 16 bits wide
+
+// A pixel format in which we exchange pixels with the codecs.
+struct Layout {
+    const GUID& format;
+    int depth;
+    int colors;
+    bool alpha;
+    bool blueFirst;
+
+    int GetPixelBytes() const { return (colors + alpha) * depth / 8; }
+};
+
+// The plainest first.
+const Layout kLayouts[] = {
+    {GUID_WICPixelFormat8bppGray, 8, 1, false, false}, {GUID_WICPixelFormat16bppGray, 16, 1, false, false},
+    {GUID_WICPixelFormat24bppBGR, 8, 3, false, true},  {GUID_WICPixelFormat48bppRGB, 16, 3, false, false},
+    {GUID_WICPixelFormat32bppBGRA, 8, 3, true, true},  {GUID_WICPixelFormat64bppRGBA, 16, 3, true, false},
+};
+
+const Layout& FindLayout(int depth, int colors, bool alpha) {
+    return *std::ranges::find_if(kLayouts, [&](const Layout& layout) {
+        return layout.depth == depth && layout.colors >= colors && layout.alpha == alpha;
+    });
+}
+
+void Check(HRESULT result, const char* failure) {
+    if (FAILED(result)) throw std::runtime_error(failure);
+}
+
+// COM and the imaging factory, for one scope.
+class CImaging {
+public:
+    CImaging() {
+        Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                               IID_PPV_ARGS(&m_factory)),
+              "the Windows Imaging Component is missing");
+    }
+
+    IWICImagingFactory* operator->() const { return m_factory.Get(); }
+
+private:
+    struct Apartment {
+        const HRESULT entered = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        ~Apartment() {
+            if (SUCCEEDED(entered)) CoUninitialize();
+        }
+    } m_apartment;
+    ComPtr<IWICImagingFactory> m_factory;
+};
+
+// The channels behind a pixel's samples, in the layout's order. Grey fills all three colours.
+template <typename DocumentType>
+auto ListSamples(DocumentType& document, const Layout& layout) {
+    std::vector<decltype(&document.colors[0])> channels;
+    for (int i = 0; i < layout.colors; ++i)
+        channels.push_back(&document.colors[(layout.blueFirst ? 2 - i : i) % document.colors.size()]);
+    if (layout.alpha) channels.push_back(&document.transparency.value());
+    return channels;
+}
+
+// Files run to 65535 where the host runs to 32768.
+int FromFile16(std::uint32_t sample) {
+    return static_cast<int>((sample * abi::kMaxSample16 + 32767) / 65535);
+}
+
+std::uint32_t ToFile16(std::uint32_t sample) {
+    return std::min((sample * 65535 + abi::kMaxSample16 / 2) / abi::kMaxSample16, 65535U);
+}
+
+const Layout& ChooseReadLayout(const CImaging& imaging, IWICBitmapSource& source) {
+    constexpr const char* kFailure = "its pixel format is unknown";
+    WICPixelFormatGUID format;
+    Check(source.GetPixelFormat(&format), kFailure);
+    for (const Layout& layout : kLayouts)
+        if (layout.format == format) return layout;
+
+    ComPtr<IWICComponentInfo> component;
+    ComPtr<IWICPixelFormatInfo2> info;
+    UINT bits = 0;
+    UINT channels = 0;
+    BOOL alpha = FALSE;
+    Check(imaging->CreateComponentInfo(format, &component), kFailure);
+    Check(component->QueryInterface(IID_PPV_ARGS(&info)), kFailure);
+    Check(info->GetBitsPerPixel(&bits), kFailure);
+    Check(info->GetChannelCount(&channels), kFailure);
+    Check(info->SupportsTransparency(&alpha), kFailure);
+
+    ComPtr<IWICPalette> palette;
+    if (SUCCEEDED(imaging->CreatePalette(&palette)) && SUCCEEDED(source.CopyPalette(palette.Get())))
+        palette->HasAlpha(&alpha);
+    return FindLayout(bits > 8 * channels ? 16 : 8, 3, alpha != FALSE);
+}
+
+const GUID& FindContainer(const std::filesystem::path& path) {
+    std::wstring extension = path.extension();
+    for (wchar_t& letter : extension) letter = static_cast<wchar_t>(std::towlower(letter));
+    if (extension == L".jpg" || extension == L".jpeg") return GUID_ContainerFormatJpeg;
+    if (extension == L".png") return GUID_ContainerFormatPng;
+    if (extension == L".tif" || extension == L".tiff") return GUID_ContainerFormatTiff;
+    throw std::runtime_error("its name must end in .jpg, .png or .tif");
+}
+
+// Agrees on a layout with the encoder, which may lack a grey one.
+const Layout& ChooseWriteLayout(IWICBitmapFrameEncode& frame, const Document& document) {
+    for (const int colors : {static_cast<int>(document.colors.size()), 3}) {
+        const Layout& layout = FindLayout(document.GetDepth(), colors, document.transparency.has_value());
+        WICPixelFormatGUID format = layout.format;
+        if (SUCCEEDED(frame.SetPixelFormat(&format)) && format == layout.format) return layout;
+    }
+    throw std::runtime_error("its format cannot hold these pixels");
+}
+
+}  // namespace
+
+Document ReadPicture(const std::filesystem::path& path) {
+    constexpr const char* kFailure = "it is damaged, or no JPEG, PNG or TIFF picture";
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        throw std::runtime_error("there is no such file");
+
+    const CImaging imaging;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    UINT width = 0;
+    UINT height = 0;
+    Check(imaging->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                             WICDecodeMetadataCacheOnDemand, &decoder),
+          kFailure);
+    Check(decoder->GetFrame(0, &frame), kFailure);
+    Check(frame->GetSize(&width, &height), kFailure);
+    if (std::max(width, height) > kMaxSide) throw std::runtime_error("it has more than 32,767 pixels a side");
+
+    const Layout& layout = ChooseReadLayout(imaging, *frame.Get());
+    ComPtr<IWICBitmapSource> source;
+    Check(WICConvertBitmapSource(layout.format, frame.Get(), &source), "its pixel format is not supported");
+
+    const Size size{static_cast<int>(width), static_cast<int>(height)};
+    Document document =
+        Document::Blank(layout.colors == 1 ? ColorModel::Gray : ColorModel::Rgb, size, layout.depth);
+    if (layout.alpha) document.transparency.emplace(size, layout.depth);
+    const auto channels = ListSamples(document, layout);
+
+    const UINT rowBytes = width * layout.GetPixelBytes();
+    std::vector<BYTE> row(rowBytes);
+    for (int y = 0; y < size.height; ++y) {
+        const WICRect line{0, y, size.width, 1};
+        Check(source->CopyPixels(&line, rowBytes, rowBytes, row.data()), kFailure);
+        const BYTE* in = row.data();
+        for (int x = 0; x < size.width; ++x) {
+            for (CChannel* channel : channels) {
+                channel->Set(x, y, layout.depth == 8 ? in[0] : FromFile16(in[0] | in[1] << 8));
+                in += layout.depth / 8;
+            }
+        }
+    }
+    return document;
+}
+
+void CheckPictureFormat(const std::filesystem::path& path, const Document& document) {
+    if (FindContainer(path) == GUID_ContainerFormatJpeg &&
+        (document.GetDepth() != 8 || document.transparency))
+        throw std::runtime_error("JPEG holds neither 16 bits nor transparency");
+}
+
+void WritePicture(const std::filesystem::path& path, const Document& document) {
+    constexpr const char* kFailure = "it cannot be written";
+    CheckPictureFormat(path, document);
+
+    const CImaging imaging;
+    const Size size = document.GetSize();
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapEncoder> encoder;
+    ComPtr<IWICBitmapFrameEncode> frame;
+    Check(imaging->CreateStream(&stream), kFailure);
+    Check(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE), kFailure);
+    Check(imaging->CreateEncoder(FindContainer(path), nullptr, &encoder), kFailure);
+    Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache), kFailure);
+    Check(encoder->CreateNewFrame(&frame, nullptr), kFailure);
+    Check(frame->Initialize(nullptr), kFailure);
+    Check(frame->SetSize(size.width, size.height), kFailure);
+
+    const Layout& layout = ChooseWriteLayout(*frame.Get(), document);
+    const auto channels = ListSamples(document, layout);
+    const UINT rowBytes = size.width * layout.GetPixelBytes();
+    std::vector<BYTE> row(rowBytes);
+    for (int y = 0; y < size.height; ++y) {
+        BYTE* out = row.data();
+        for (int x = 0; x < size.width; ++x) {
+            for (const CChannel* channel : channels) {
+                const std::uint32_t sample =
+                    layout.depth == 8 ? channel->Get(x, y) : ToFile16(channel->Get(x, y));
+                *out++ = static_cast<BYTE>(sample);
+                if (layout.depth == 16) *out++ = static_cast<BYTE>(sample >> 8);
+            }
+        }
+        Check(frame->WritePixels(1, rowBytes, rowBytes, row.data()), kFailure);
+    }
+    Check(frame->Commit(), kFailure);
+    Check(encoder->Commit(), kFailure);
+}
+
+}  // namespace devhost
