@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace devhost {
@@ -9,9 +10,10 @@ namespace devhost {
 // Rows lent to the module, with guard bytes before, between and after them.
 class CGuardedBuffer {
 public:
-    void Reset(std::size_t usedRowBytes, int rows) {
+    void Lend(std::size_t usedRowBytes, int rows) {
         m_usedRowBytes = usedRowBytes;
         m_rows = rows;
+        m_lent = true;
         // Every other buffer starts elsewhere, so a pointer kept from the last request gives wrong pixels.
         m_start = m_start == kGuardBytes ? 2 * kGuardBytes : kGuardBytes;
         m_bytes.resize(std::max(m_bytes.size(), m_start + GetRowBytes() * rows));
@@ -21,8 +23,9 @@ public:
     std::uint8_t* Row(int y) { return m_bytes.data() + m_start + y * GetRowBytes(); }
     std::size_t GetRowBytes() const { return m_usedRowBytes + kGuardBytes; }
 
-    bool IsIntact() {
-        if (m_bytes.empty()) return true;
+    // Ends the loan; false when a guard was overwritten.
+    bool TakeBack() {
+        if (!std::exchange(m_lent, false)) return true;
         for (int y = 0; y <= m_rows; ++y)
             if (std::count(Row(y) - kGuardBytes, Row(y), kGuard) != kGuardBytes) return false;
         return true;
@@ -36,6 +39,7 @@ private:
     std::size_t m_start = 0;
     std::size_t m_usedRowBytes = 0;
     int m_rows = 0;
+    bool m_lent = false;
 };
 
 }  // namespace devhost

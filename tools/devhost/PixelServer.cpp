@@ -149,7 +149,7 @@ void* CPixelServer::Serve(const Request& request, std::span<CChannel* const> pla
     const bool dense = planes.size() == 1 && request.rate == abi::kFixedOne &&
                        LiesInside(area, request.rate, first.GetSize());
 
-    buffer.Reset(rowBytes, area.Height());
+    buffer.Lend(rowBytes, area.Height());
     for (int y = area.top; y < area.bottom; ++y) {
         std::uint8_t* out = buffer.Row(y - area.top);
         if (dense) {
@@ -168,8 +168,9 @@ void* CPixelServer::Serve(const Request& request, std::span<CChannel* const> pla
 }
 
 void CPixelServer::Commit() {
-    if (!m_input.IsIntact() || !m_output.IsIntact() || !m_mask.IsIntact())
-        CLedger::Current().Complain("the guard bytes around a pixel buffer were overwritten");
+    for (CGuardedBuffer* buffer : {&m_input, &m_output, &m_mask})
+        if (!buffer->TakeBack())
+            CLedger::Current().Complain("the guard bytes around a pixel buffer were overwritten");
 
     const Request lent = std::exchange(m_lent, {});
     if (lent.area.IsEmpty()) return;

@@ -1,0 +1,129 @@
+// The end-to-end tests trust the stand-in host to notice a misbehaving module. These show that it does.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "devhost/Host.h"
+#include "devhost/Lab.h"
+
+namespace devhost {
+namespace {
+
+// Runs a module whose start call is `start`.
+Report RunStart(Document& document, abi::OSErr (*start)(abi::FilterRecord&), const Options& options = {}) {
+    static decltype(start) s_start;
+    s_start = start;
+    const auto entry = [](abi::Selector selector, void* block, std::intptr_t*, abi::OSErr* result) {
+        auto& record = *static_cast<abi::FilterRecord*>(block);
+        if (selector != abi::Selector::Start) return;
+        *result = s_start(record);
+        record.inRect = record.outRect = record.maskRect = {};
+    };
+    return RunFilter({.entry = entry}, document, options);
+}
+
+abi::OSErr WhitenFirstRow(abi::FilterRecord& record) {
+    record.outRect = {0, 0, 1, 4};
+    if (const abi::OSErr error = record.advanceState()) return error;
+    std::fill_n(static_cast<std::uint8_t*>(record.outData), 4, 255);
+    return abi::kNoError;
+}
+
+template <typename Suite>
+const Suite& Acquire(const abi::FilterRecord& record) {
+    const void* suite = nullptr;
+    record.sSPBasic->AcquireSuite(Suite::kName, Suite::kVersion, &suite);
+    return *static_cast<const Suite*>(suite);
+}
+
+TEST(StandInHost, NamesEachBrokenRule) {
+    using Record = abi::FilterRecord;
+    const struct {
+        const char* violation;
+        abi::OSErr (*start)(Record&);
+    } cases[] = {
+        {"guard bytes",
+         [](Record& record) {
+             WhitenFirstRow(record);
+             static_cast<std::uint8_t*>(record.outData)[4] = 0;
+             return abi::kNoError;
+         }},
+        {"output rectangle leaves the document",
+         [](Record& record) {
+             record.outRect = {0, 0, 1, 5};
+             return record.advanceState();
+         }},
+        {"output names a plane",
+         [](Record& record) {
+             record.outLoPlane = record.outHiPlane = 3;  // the protected transparency
+             return WhitenFirstRow(record);
+         }},
+        {"unused slot",
+         [](Record& record) {
+             record.sSPBasic->unused2[0]();
+             return abi::kNoError;
+         }},
+        {"another thread",
+         [](Record& record) {
+             std::thread([&] { record.abortProc(); }).join();
+             return abi::kNoError;
+         }},
+        {"1 suites never given back",
+         [](Record& record) {
+             Acquire<abi::AccessSuite>(record);
+             return abi::kNoError;
+         }},
+        {"1 descriptors never given back",
+         [](Record& record) {
+             using Suite = abi::ActionDescriptorSuite;
+             abi::DescriptorRef descriptor = nullptr;
+             Acquire<Suite>(record).Make(&descriptor);
+             record.sSPBasic->ReleaseSuite(Suite::kName, Suite::kVersion);
+             return abi::kNoError;
+         }},
+        {"given back before",  // it stays in the record, so the host would dispose of it again
+         [](Record& record) {
+             record.handleProcs->dispose(record.descriptorParameters->descriptor);
+             return abi::kNoError;
+         }},
+    };
+    for (const auto& c : cases) {
+        Document document = Document::Blank(ColorModel::Rgb, {4, 2}, 8);
+        document.transparency.emplace(Size{4, 2}, 8);
+        document.protectTransparency = true;
+        const Report report = RunStart(document, c.start, {.descriptor = Descriptor{}});
+        ASSERT_EQ(report.violations.size(), 1U) << c.violation;
+        EXPECT_NE(report.violations[0].find(c.violation), std::string::npos) << report.violations[0];
+    }
+}
+
+TEST(StandInHost, KeepsOutputOnlyOnSuccessAndBlendsItThroughTheSelection) {
+    Document document = Document::Blank(ColorModel::Gray, {4, 2}, 8);
+    document.Select({0, 0, 2, 1});
+    document.selection->Set(1, 0, 51);
+    const Document original = document;
+
+    const auto failLate = [](abi::FilterRecord& record) {
+        WhitenFirstRow(record);
+        return WhitenFirstRow(record);
+    };
+    EXPECT_EQ(RunStart(document, failLate, {.failAt = 2}).result, abi::kReadError);
+    EXPECT_EQ(RunStart(document, failLate, {.cancelAt = 2}).result, abi::kUserCancelled);
+    EXPECT_EQ(document, original);
+
+    EXPECT_TRUE(RunStart(document, WhitenFirstRow).violations.empty());
+    const CChannel& gray = document.colors[0];
+    EXPECT_EQ((Samples{gray.Get(0, 0), gray.Get(1, 0), gray.Get(2, 0)}), (Samples{255, 51, 0}));
+}
+
+TEST(StandInHost, ConvertsLabInTheHostsEncoding) {
+    // sRGB red is L 54.29, a 80.81, b 69.89.
+    EXPECT_EQ(RgbToLab({255, 0, 0}, 8), (Samples{138, 209, 198}));
+    EXPECT_EQ(RgbToLab({32768, 32768, 32768}, 16), (Samples{32768, 16384, 16384}));
+    EXPECT_EQ(LabToRgb({32768, 16384, 16384}, 16), (Samples{32768, 32768, 32768}));
+    EXPECT_EQ(LabToRgb({128, 128, 128}, 8), (Samples{119, 119, 119}));
+}
+
+}  // namespace
+}  // namespace devhost
