@@ -23,8 +23,7 @@ public:
 
     // A writable view passes for a read-only one.
     template <typename Writable>
-        requires std::is_same_v<const Writable, Sample>
-    TPlaneView(TPlaneView<Writable> view)
+    requires std::is_same_v<const Writable, Sample> TPlaneView(TPlaneView<Writable> view)
         : TPlaneView(view.Data(), view.Width(), view.Height(), view.Stride()) {}
 
     int Width() const { return m_width; }

@@ -13,7 +13,8 @@ namespace {
 std::vector<int> SamplePositions(int begin, int end, int step, int sourceExtent) {
     std::vector<int> positions;
     positions.reserve(end - begin);
-    for (int at = begin; at < end; ++at) positions.push_back(std::min(step * at + step / 2, sourceExtent - 1));
+    for (int at = begin; at < end; ++at)
+        positions.push_back(std::min(step * at + step / 2, sourceExtent - 1));
     return positions;
 }
 
