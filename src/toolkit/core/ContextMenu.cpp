@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Texts.h"
+#include "toolkit/core/GenericDialog.h"
 
 namespace vx {
 namespace {
@@ -61,7 +62,7 @@ void CContextMenu::Append(std::span<const MenuRow> rows) {
         if (row.text.empty()) {
             AppendSeparator();
         } else if (row.subMenu.empty()) {
-            AppendItem(row.text, row.command, row.accelerator, row.extra);
+            AppendItem(row.text, static_cast<int>(row.command), row.accelerator, row.extra);
         } else {
             CContextMenu subMenu;
             subMenu.Append(row.subMenu);
@@ -102,6 +103,16 @@ void CContextMenu::CheckItem(int command, bool check) {
 
 void CContextMenu::EnableItem(int command, bool enable) {
     EnableMenuItem(m_menu.get(), command, enable ? MF_ENABLED : MF_GRAYED);
+}
+
+int CContextMenu::Track(CGenericControl& control, Point point) {
+    const TWeakRef dialog(control.GetDialog());
+    const Point at = control.ClientToScreen(point);
+    const int command = TrackPopupMenu(m_menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
+                                       control.GetDialogWindow(), nullptr);
+    // The menu has swallowed the release of the button that opened it.
+    if (dialog) dialog->ReleaseMouse();
+    return command;
 }
 
 CContextMenu& CContextMenuProvider::GetMenu() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/UniqueHandle.h"
+#include "toolkit/core/CommandId.h"
 
 namespace vx {
 
@@ -21,7 +22,7 @@ struct Accelerator {
 // One line of a menu's table: an item, a submenu, or with no text a separator.
 struct MenuRow {
     std::wstring_view text = {};
-    int command = 0;
+    CommandId command = CommandId::None;
     Accelerator accelerator = {};
     std::wstring_view extra = {};
     std::span<const MenuRow> subMenu = {};

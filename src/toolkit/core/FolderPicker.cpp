@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "platform/UniqueHandle.h"
+#include "toolkit/core/GenericControl.h"
 
 namespace vx {
 namespace {
@@ -48,6 +49,11 @@ bool BrowseForFolder(std::wstring& path, HWND owner, const std::wstring& title) 
     if (!folder.ends_with(L'\\')) folder += L'\\';
     path = std::move(folder);
     return true;
+}
+
+bool PickFolder(std::wstring& path, CGenericControl& owner, std::wstring_view label) {
+    const std::wstring title = label.empty() ? std::wstring() : std::wstring(label) + L':';
+    return BrowseForFolder(path, owner.GetDialogWindow(), title);
 }
 
 }  // namespace vx

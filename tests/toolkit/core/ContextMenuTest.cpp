@@ -17,13 +17,13 @@ TEST(ContextMenu, ShowsTheAcceleratorBehindATab) {
         MenuRow row;
         const wchar_t* expected;
     } cases[] = {
-        {{L"T", 1}, L"T"},
-        {{L"T", 1, {Ctrl, 'Z'}}, L"T\tCtrl+Z"},
-        {{L"T", 1, {Alt | Shift | Ctrl, VK_OEM_PLUS}}, L"T\tCtrl+Shift+Alt+Plus"},
-        {{L"T", 1, {Alt, '['}}, L"T\tAlt+["},
-        {{L"T", 1, {0, VK_NUMPAD4}, L"E"}, L"T\tNum 4, E"},
-        {{L"T", 1, {}, L"E"}, L"T\tE"},
-        {{L"Head & Shoulders", 1}, L"Head && Shoulders"},
+        {{L"T", CommandId::Undo}, L"T"},
+        {{L"T", CommandId::Undo, {Ctrl, 'Z'}}, L"T\tCtrl+Z"},
+        {{L"T", CommandId::Undo, {Alt | Shift | Ctrl, VK_OEM_PLUS}}, L"T\tCtrl+Shift+Alt+Plus"},
+        {{L"T", CommandId::Undo, {Alt, '['}}, L"T\tAlt+["},
+        {{L"T", CommandId::Undo, {0, VK_NUMPAD4}, L"E"}, L"T\tNum 4, E"},
+        {{L"T", CommandId::Undo, {}, L"E"}, L"T\tE"},
+        {{L"Head & Shoulders", CommandId::Undo}, L"Head && Shoulders"},
     };
     for (const auto& c : cases) {
         CContextMenu menu;
@@ -32,8 +32,9 @@ TEST(ContextMenu, ShowsTheAcceleratorBehindATab) {
     }
 }
 
-constexpr MenuRow kSubRows[] = {{L"Inner", 2}};
-constexpr MenuRow kRows[] = {{L"Outer", 1}, kMenuSeparator, {.text = L"More", .subMenu = kSubRows}};
+constexpr MenuRow kSubRows[] = {{L"Inner", CommandId::Redo}};
+constexpr MenuRow kRows[] = {
+    {L"Outer", CommandId::Undo}, kMenuSeparator, {.text = L"More", .subMenu = kSubRows}};
 
 class CCountingProvider : public CContextMenuProvider {
 public:
@@ -57,7 +58,7 @@ TEST(ContextMenu, ProviderIsSharedFilledOnceAndGoesWithItsLastUse) {
 
     first = {};
     EXPECT_EQ(GetItemText(subMenu, 0), L"Inner");
-    EXPECT_EQ(second->GetMenu().GetItemId(0), 1);
+    EXPECT_EQ(second->GetMenu().GetItemId(0), static_cast<int>(CommandId::Undo));
     EXPECT_EQ(second->GetMenu().GetItemId(2), 0);
 
     second = {};
