@@ -30,6 +30,8 @@ inline constexpr wchar_t kKeyMinus[] = L"Minus";
 
 // ---- Toolkit: dialogs and menus ----
 
+inline constexpr wchar_t kRestartAdvice[] = L"\r\nPlease re-start the Hushgrain fiter.";
+
 // ---- Toolkit: controls ----
 
 // ---- Toolkit: parameter controls ----

@@ -40,7 +40,8 @@ public:
     virtual void SetValue(int value) { m_holder.SetValue(value); }
 
 protected:
-    CValueComponent(CGenericControl& owner, CValueHolder& holder) : CControlComponent(owner), m_holder(holder) {}
+    CValueComponent(CGenericControl& owner, CValueHolder& holder)
+        : CControlComponent(owner), m_holder(holder) {}
 
     CValueHolder& GetValueHolder() const { return m_holder; }
 

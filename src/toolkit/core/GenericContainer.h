@@ -28,10 +28,6 @@ public:
     void Enable(bool enabled) override;
     void SetDrawingEnabled(bool enabled) override;
     void Invalidate(bool updateNow = true, bool erase = false) override;
-
-private:
-    template <typename Visit>
-    void ForEachChild(Visit visit);
 };
 
 // LayoutChildren for a chosen few, such as a row of buttons.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/Geometry.h"
 #include "platform/Win32.h"
 #include "toolkit/core/CommandId.h"
+#include "toolkit/core/ContextMenu.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/core/WeakRef.h"
 #include "toolkit/draw/Color.h"
@@ -18,7 +18,6 @@
 
 namespace vx {
 
-class CContextMenuProvider;
 class CGenericDialog;
 class ControlDraw;
 
@@ -141,7 +140,7 @@ public:
     CGenericControl& SetCommandId(CommandId id) { return Set(m_commandId, id); }
 
     // Controls of one kind share their provider, which goes with the last of them.
-    CGenericControl& SetContextMenuProvider(std::shared_ptr<CContextMenuProvider> provider);
+    CGenericControl& SetContextMenuProvider(CContextMenuProviderRef provider);
     // Shows the provider's menu at a client point and sends the choice to OnCommand.
     void ShowContextMenu(Point point);
     // Asked for each item before the menu shows.
@@ -245,9 +244,12 @@ protected:
     // Leaves the control windowless when the system refuses. A windowed container makes its own window
     // before those of its children.
     virtual void CreateNativeWindow();
+    // The destructor does this too.
+    void DestroyNativeWindow();
 
 private:
     friend class CControlWindow;
+    friend class CDialogWindow;
     friend class CGenericDialog;
 
     template <typename T>
@@ -257,7 +259,6 @@ private:
     }
     void Adopt(int index, std::unique_ptr<CGenericControl> child);
     void DeleteChildren();
-    void UpdateWindowText();
 
     CGenericControl* m_parent;
     CGenericDialog* m_dialog;
@@ -271,7 +272,7 @@ private:
     FontStyle m_fontStyle = FontStyle::Normal;
     TextAlign m_textAlign = TextAlign::Left;
     CommandId m_commandId = CommandId::None;
-    std::shared_ptr<CContextMenuProvider> m_menuProvider;
+    CContextMenuProviderRef m_menuProvider;
 
     HWND m_window = nullptr;
     WNDPROC m_nativeProcedure = nullptr;

@@ -62,6 +62,8 @@ public:
     void Activate();
     // Hands a web address to the user's browser.
     void OpenURL(const std::wstring& address) const;
+    // Opens a document that lies beside the module, or one folder up, with its application.
+    [[nodiscard]] bool OpenModuleDocument(std::wstring_view fileName) const;
 
     // ---- Mouse and focus
 
@@ -92,13 +94,11 @@ public:
     virtual void OnValueChanged(bool /*immediate*/, bool /*updateControls*/) {}
     // Applies the dialog's enabling rules, and on request has the controls read their values again.
     virtual void UpdateControls(bool /*updateValues*/) {}
-    // Lays the content out for the present size. Called whenever that changes, once the controls exist.
+    // Lays the content out for the present size. Called whenever that changes after Init.
     virtual void LayoutContent() {}
     virtual bool CanUndo() const { return true; }
     virtual bool CanRedo() const { return true; }
 
-    // Creates the tooltip window and the controls' windows.
-    void OnCreate(bool update) override;
     // In screen coordinates, with the frame.
     void SetRect(const Rect& rect) override;
     Color GetBackgroundColor(const ControlDraw& dc) const override;
@@ -143,6 +143,7 @@ private:
     bool Open(CGenericControl* owner, std::wstring_view title, Frame frame);
     void CloseWindow();
     Size GetFrameSize() const;
+    Size GetMinimumWindowSize() const;
     Rect ChooseWorkArea() const;
     void AddToControlList(CGenericControl& control);
     void RemoveFromControlList(const CGenericControl& control);
@@ -155,12 +156,13 @@ private:
     TWeakRef<CGenericControl> m_captured;
     TWeakRef<CGenericControl> m_focusOnActivation;
     TWeakRef<CGenericDialog> m_openPopup;
+    HWND m_disabledOwner = nullptr;
     Size m_minimumSize;
     Frame m_frame = Frame::Modal;
     DialogResult m_result = DialogResult::None;
     int m_nextNativeId = 1000;
     bool m_hasOpened = false;
-    bool m_controlsCreated = false;
+    bool m_running = false;  // from the end of Init until the window starts to close
     bool m_startMaximized = false;
     bool m_captionUpdateSuppressed = false;
     bool m_captionKeptActive = false;

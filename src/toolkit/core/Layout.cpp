@@ -43,7 +43,8 @@ std::optional<Rect> CStackLayout::Place(const Placement& placement) {
     Extent x{m_bounds.left, m_bounds.right};
     Extent y{m_bounds.top, m_bounds.bottom};
     x = isRow ? stack(x, size.width) : AlignIn(x, horizontal, size.width, margin, insets.left, insets.right);
-    y = isColumn ? stack(y, size.height) : AlignIn(y, vertical, size.height, margin, insets.top, insets.bottom);
+    y = isColumn ? stack(y, size.height)
+                 : AlignIn(y, vertical, size.height, margin, insets.top, insets.bottom);
     return Rect{x.start, y.start, x.end, y.end};
 }
 

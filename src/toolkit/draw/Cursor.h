@@ -19,6 +19,7 @@ enum class CursorId {
     Arrow = 32512,
     IBeam = 32513,
     Wait = 32514,
+    SizeNWSE = 32642,
 };
 
 void SetMouseCursor(CursorId cursor);
