@@ -25,6 +25,8 @@ struct ButtonState {
     bool pressed = false;
     bool checked = false;
     bool focused = false;
+
+    friend bool operator==(const ButtonState&, const ButtonState&) = default;
 };
 
 enum class BoxRelief { Sunken, Raised };
