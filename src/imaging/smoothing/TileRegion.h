@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "imaging/smoothing/Depth.h"
+#include "imaging/smoothing/FixedPoint.h"
+#include "imaging/tiles/Plane.h"
+
+namespace vx {
+
+using MaskView = TPlaneView<std::uint8_t>;
+using ConstMaskView = TPlaneView<const std::uint8_t>;
+
+// A mask that is absent covers everything.
+inline int CoverageAt(ConstMaskView mask, int x, int y) {
+    return mask.IsEmpty() ? kMaskFull : mask.At(x, y);
+}
+
+inline bool IsOpaqueAt(ConstMaskView transparency, int x, int y) {
+    return CoverageAt(transparency, x, y) == kMaskFull;
+}
+
+template <typename Sample>
+struct TRgbView {
+    TPlaneView<Sample> red;
+    TPlaneView<Sample> green;
+    TPlaneView<Sample> blue;
+};
+
+// The pixels of one tile job. Every plane covers the padded tile, and all of it is read. Only the core
+// holds the result afterwards; the colours and the skin mask of the border are then of no use.
+struct TileRegion {
+    std::variant<TRgbView<std::uint8_t>, TRgbView<std::uint16_t>> color;
+    ConstMaskView selection;     // may be absent
+    ConstMaskView transparency;  // may be absent; 255 is opaque
+    MaskView skinMask;           // may be absent
+    Rect coreRect;               // relative to the padded tile
+    Point origin;                // of the padded tile in the scaled image
+
+    Rect Bounds() const {
+        return Rect::At({}, std::visit([](const auto& planes) { return planes.red.GetSize(); }, color));
+    }
+
+    const DepthTraits& Depth() const {
+        return std::visit([]<typename Sample>(const TRgbView<Sample>&) -> auto& { return kDepth<Sample>; },
+                          color);
+    }
+};
+
+}  // namespace vx
