@@ -4,22 +4,23 @@ namespace vx {
 namespace {
 
 template <typename Sample>
-void Convert(const TRgbView<Sample>& color, const YccView& planes) {
+void Convert(const TColorPlanes<Sample>& color, const YccView& planes) {
     constexpr DepthTraits depth = kDepth<Sample>;
-    for (int y = 0; y < color.red.Height(); ++y) {
-        for (int x = 0; x < color.red.Width(); ++x) {
+    const auto& [red, green, blue] = color;
+    for (int y = 0; y < red.Height(); ++y) {
+        for (int x = 0; x < red.Width(); ++x) {
             const PerChannel<int> sums =
-                WeighRgb<int>(color.red.At(x, y) >> depth.sampleShift, color.green.At(x, y) >> depth.sampleShift,
-                              color.blue.At(x, y) >> depth.sampleShift);
-            for (const Channel channel : kChannels) planes[channel].At(x, y) = sums[channel] >> depth.inputShift;
+                WeighRgb<int>(red.At(x, y) >> depth.sampleShift, green.At(x, y) >> depth.sampleShift,
+                              blue.At(x, y) >> depth.sampleShift);
+            for (const Channel channel : kChannels)
+                planes[channel].At(x, y) = sums[channel] >> depth.inputShift;
         }
     }
 }
 
 template <typename Sample>
-void Write(const SmoothingLevel& base, const TileRegion& region, const TRgbView<Sample>& color) {
+void Write(const SmoothingLevel& base, const TileRegion& region, const TColorPlanes<Sample>& color) {
     constexpr DepthTraits depth = kDepth<Sample>;
-    const std::array planes = {color.red, color.green, color.blue};
     const Rect core = region.coreRect;
 
     for (int y = core.top; y < core.bottom; ++y) {
@@ -39,7 +40,7 @@ void Write(const SmoothingLevel& base, const TileRegion& region, const TRgbView<
             for (int i = 0; i < 3; ++i) {
                 const int sample = BlendByCoverage(ShiftRounded(from[i], depth.outputShift),
                                                    ShiftRounded(to[i], depth.outputShift), coverage);
-                planes[i].At(x, y) = std::clamp(sample, 0, depth.sampleMax) << depth.sampleShift;
+                color[i].At(x, y) = std::clamp(sample, 0, depth.sampleMax) << depth.sampleShift;
             }
         }
     }

@@ -105,7 +105,8 @@ void SmoothChromaAt(const SmoothingLevel& level, SmoothingPass pass, int x, int 
     const int strength = level.IsLast() ? settings.chromaStrength : kFullStrength;
     const auto store = [&](Channel channel, const CChromaMean& mean) {
         if (mean.HasSamples())
-            level.result[channel].At(x, y) = BlendByStrength(level.input[channel].At(x, y), mean.Get(), strength);
+            level.result[channel].At(x, y) =
+                BlendByStrength(level.input[channel].At(x, y), mean.Get(), strength);
     };
     store(kChromaR, red);
     store(kChromaB, blue);
@@ -125,11 +126,13 @@ void SmoothLuma(const SmoothingLevel& level, SmoothingPass pass) {
             const int coverage = CoverageAt(level.transparency, x, y);
             if (coverage == 0 || (alongEdges && level.edges[kLuma].At(x, y) == Edge::None)) continue;
 
-            const int fullWeight = settings.lumaThreshold[level.Depth().Bin(level.Surround(kLuma, x, y))] >> 6;
+            const int fullWeight =
+                settings.lumaThreshold[level.Depth().Bin(level.Surround(kLuma, x, y))] >> 6;
             const Fan fan = alongEdges ? AlongEdge(level, x, y) : Fan();
             if (const std::optional<int> mean = AverageLuma(level, {x, y}, fan, fullWeight)) {
                 const int own = level.input[kLuma].At(x, y);
-                level.result[kLuma].At(x, y) = BlendByMask(own, BlendByStrength(own, *mean, strength), coverage);
+                level.result[kLuma].At(x, y) =
+                    BlendByMask(own, BlendByStrength(own, *mean, strength), coverage);
             }
         }
     }
@@ -139,7 +142,8 @@ void SmoothChroma(const SmoothingLevel& level, SmoothingPass pass) {
     const Rect bounds = level.Bounds();
     for (int y = 0; y < bounds.bottom; ++y) {
         for (int x = 0; x < bounds.right; ++x) {
-            const bool wanted = pass == SmoothingPass::Everywhere || level.edges[kChromaR].At(x, y) != Edge::None ||
+            const bool wanted = pass == SmoothingPass::Everywhere ||
+                                level.edges[kChromaR].At(x, y) != Edge::None ||
                                 level.edges[kChromaB].At(x, y) != Edge::None;
             if (wanted && IsOpaqueAt(level.transparency, x, y)) SmoothChromaAt(level, pass, x, y);
         }

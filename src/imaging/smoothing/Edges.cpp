@@ -25,7 +25,8 @@ int ChromaThreshold(const SmoothingLevel& level, Channel channel, int x, int y) 
     const int threshold = level.Settings().chromaThreshold[bin];
     if (channel != kChromaR || level.index < 2) return threshold;
 
-    const int redness = std::max(0, level.Surround(kChromaR, x, y) - std::abs(level.Surround(kChromaB, x, y)));
+    const int redness =
+        std::max(0, level.Surround(kChromaR, x, y) - std::abs(level.Surround(kChromaB, x, y)));
     const int midtone = 6 - std::abs(bin - 5);
     return threshold - ((redness * std::min(16 * level.index, 64) * midtone) >> (level.index + 7));
 }
@@ -63,7 +64,9 @@ int CountMarks(TPlaneView<const Edge> window, Edge lowest) {
 // Whether the outline of `square` is free of marks, as far as it lies inside the level.
 bool IsOutlineClear(TPlaneView<const Edge> edges, const Rect& square) {
     const Rect bounds = Rect::At({}, edges.GetSize());
-    const auto isMarked = [&](int x, int y) { return bounds.Contains({x, y}) && edges.At(x, y) != Edge::None; };
+    const auto isMarked = [&](int x, int y) {
+        return bounds.Contains({x, y}) && edges.At(x, y) != Edge::None;
+    };
     for (int x = square.left; x < square.right; ++x)
         if (isMarked(x, square.top) || isMarked(x, square.bottom - 1)) return false;
     for (int y = square.top; y < square.bottom; ++y)
@@ -102,9 +105,11 @@ void RemoveSmallPatches(const SmoothingLevel& level, Channel channel) {
     const int largest = LargestPatchRadius(level.index, channel);
     for (int y = 0; y < edges.Height(); ++y) {
         for (int x = 0; x < edges.Width(); ++x) {
-            for (int radius = kSmallestPatchRadius; radius <= largest && edges.At(x, y) != Edge::None; ++radius) {
+            for (int radius = kSmallestPatchRadius; radius <= largest && edges.At(x, y) != Edge::None;
+                 ++radius) {
                 const Rect square = Square({x, y}, radius);
-                if (IsOutlineClear(edges, square)) edges.Crop(Intersection(square, level.Bounds())).Fill(Edge::None);
+                if (IsOutlineClear(edges, square))
+                    edges.Crop(Intersection(square, level.Bounds())).Fill(Edge::None);
             }
         }
     }

@@ -14,7 +14,9 @@ bool IsOpaqueAround(ConstMaskView transparency, int x, int y) {
 
 // Weights 1 2 1 / 2 5 2 / 1 2 1.
 int BlurAround(TPlaneView<const int> luma, int x, int y) {
-    const auto across = [&](int row) { return luma.At(x - 1, row) + 2 * luma.At(x, row) + luma.At(x + 1, row); };
+    const auto across = [&](int row) {
+        return luma.At(x - 1, row) + 2 * luma.At(x, row) + luma.At(x + 1, row);
+    };
     return (across(y - 1) + 2 * across(y) + across(y + 1) + luma.At(x, y)) / 17;
 }
 

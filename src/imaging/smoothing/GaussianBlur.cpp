@@ -24,7 +24,8 @@ int Convolve(TPlaneView<Sample> plane, ConstMaskView transparency, const Sampled
         const Point before = {std::max(at.x - k * axis.x, 0), std::max(at.y - k * axis.y, 0)};
         const Point after = {std::min(at.x + k * axis.x, plane.Width() - 1),
                              std::min(at.y + k * axis.y, plane.Height() - 1)};
-        if (!IsOpaqueAt(transparency, before.x, before.y) || !IsOpaqueAt(transparency, after.x, after.y)) continue;
+        if (!IsOpaqueAt(transparency, before.x, before.y) || !IsOpaqueAt(transparency, after.x, after.y))
+            continue;
         sum += kernel.weights[k] * (plane.At(before.x, before.y) + plane.At(after.x, after.y));
         total += 2 * kernel.weights[k];
     }
@@ -78,7 +79,8 @@ void BlurLine(const RecursiveKernel& kernel, Range range, int length, std::span<
     CRecursiveRun forward(kernel, kernel.forward, read(0));
     for (int i = 0; i < length; ++i) buffer[i] = forward.Next(read(i));
     CRecursiveRun backward(kernel, kernel.backward, read(length - 1));
-    for (int i = length - 1; i >= 0; --i) write(i, range.Clamp(RoundHalfUp(buffer[i] + backward.Next(read(i)))));
+    for (int i = length - 1; i >= 0; --i)
+        write(i, range.Clamp(RoundHalfUp(buffer[i] + backward.Next(read(i)))));
 }
 
 template <typename Sample>

@@ -59,7 +59,8 @@ int Merged(const SmoothingLevel& fine, Channel channel, int x, int y) {
 
     const int smooth = own + DampedPull(fine, channel, coarseResult - own, x, y);
     const int detailed = fine.input[channel].At(x, y) + coarseResult - coarseInput;
-    if (channel != kLuma) return BlendByStrength(smooth, detailed, kFullStrength - fine.Settings().chromaStrength);
+    if (channel != kLuma)
+        return BlendByStrength(smooth, detailed, kFullStrength - fine.Settings().chromaStrength);
     const int strength = LumaMergeStrength(fine, fine.Depth().Bin(coarseResult));
     return std::max(0, BlendByStrength(smooth, detailed, kFullStrength - strength));
 }

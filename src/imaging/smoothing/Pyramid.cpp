@@ -52,7 +52,8 @@ const SmoothingLevel& CPyramid::Arrange(const TileRegion& region, const LevelRec
             level.result[channel] = Corner(planes.result[channel], size);
             level.edges[channel] = Corner(planes.edges[channel], size);
         }
-        level.ownTransparency = region.transparency.IsEmpty() ? MaskView() : Corner(planes.transparency, size);
+        level.ownTransparency =
+            region.transparency.IsEmpty() ? MaskView() : Corner(planes.transparency, size);
         level.transparency = index == 0 ? region.transparency : level.ownTransparency;
         level.direction = Corner(planes.direction, size);
         level.directionVoted = Corner(planes.directionVoted, size);

@@ -33,8 +33,8 @@ struct SmoothingLevel {
     ConstMaskView transparency;  // at every level or at none
     MaskView ownTransparency;    // from level 1 on, the same plane for the stage that fills it
 
-    PerChannel<TPlaneView<Edge>> edges;        // from level 1 on
-    TPlaneView<std::uint8_t> direction;        // from level 2 on: 0 for none, else the direction plus 1
+    PerChannel<TPlaneView<Edge>> edges;  // from level 1 on
+    TPlaneView<std::uint8_t> direction;  // from level 2 on: 0 for none, else the direction plus 1
     TPlaneView<std::uint8_t> directionVoted;
 
     Rect Bounds() const { return Rect::At({}, input[kLuma].GetSize()); }

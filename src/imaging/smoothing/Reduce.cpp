@@ -10,7 +10,8 @@ void ReducePixel(const SmoothingLevel& fine, int x, int y) {
     for (int row = window.top; row < window.bottom; ++row) {
         for (int column = window.left; column < window.right; ++column) {
             const int weight = CoverageAt(fine.transparency, column, row);
-            for (const Channel channel : kChannels) sums[channel] += weight * fine.input[channel].At(column, row);
+            for (const Channel channel : kChannels)
+                sums[channel] += weight * fine.input[channel].At(column, row);
             total += weight;
             clearest = std::min(clearest, weight);
         }

@@ -4,7 +4,8 @@ namespace vx {
 namespace {
 
 void CopyInputToResult(const SmoothingLevel& level, const Rect& area) {
-    for (const Channel channel : kChannels) level.result[channel].Crop(area).CopyFrom(level.input[channel].Crop(area));
+    for (const Channel channel : kChannels)
+        level.result[channel].Crop(area).CopyFrom(level.input[channel].Crop(area));
 }
 
 // The part of `outer` around `inner`, as four strips.
@@ -75,12 +76,13 @@ void CSmoothingEngine::SharpenAndSoften(const SmoothingLevel& base, const Rect& 
     if (sharpens) m_kernels.sharpen(base, softens ? read : core, m_scratch);
     if (!softens) return;
     for (const Channel channel : kChannels) {
-        m_kernels.blurPlane(base.result[channel], {.sigma = static_cast<float>(record.softness / 3.0),
-                                                   .blend = BlurBlend::Soften,
-                                                   .range = channel == kLuma ? record.depth.luma : record.depth.chroma,
-                                                   .transparency = base.transparency,
-                                                   .area = core,
-                                                   .scratch = m_scratch});
+        m_kernels.blurPlane(base.result[channel],
+                            {.sigma = static_cast<float>(record.softness / 3.0),
+                             .blend = BlurBlend::Soften,
+                             .range = channel == kLuma ? record.depth.luma : record.depth.chroma,
+                             .transparency = base.transparency,
+                             .area = core,
+                             .scratch = m_scratch});
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "imaging/smoothing/Depth.h"
 #include "imaging/smoothing/FixedPoint.h"
-#include "imaging/tiles/Plane.h"
+#include "imaging/tiles/ImageTile.h"
 
 namespace vx {
 
@@ -21,17 +21,10 @@ inline bool IsOpaqueAt(ConstMaskView transparency, int x, int y) {
     return CoverageAt(transparency, x, y) == kMaskFull;
 }
 
-template <typename Sample>
-struct TRgbView {
-    TPlaneView<Sample> red;
-    TPlaneView<Sample> green;
-    TPlaneView<Sample> blue;
-};
-
 // The pixels of one tile job. Every plane covers the padded tile, and all of it is read. Only the core
 // holds the result afterwards; the colours and the skin mask of the border are then of no use.
 struct TileRegion {
-    std::variant<TRgbView<std::uint8_t>, TRgbView<std::uint16_t>> color;
+    std::variant<TColorPlanes<std::uint8_t>, TColorPlanes<std::uint16_t>> color;
     ConstMaskView selection;     // may be absent
     ConstMaskView transparency;  // may be absent; 255 is opaque
     MaskView skinMask;           // may be absent
@@ -39,12 +32,12 @@ struct TileRegion {
     Point origin;                // of the padded tile in the scaled image
 
     Rect Bounds() const {
-        return Rect::At({}, std::visit([](const auto& planes) { return planes.red.GetSize(); }, color));
+        return Rect::At({}, std::visit([](const auto& planes) { return planes[0].GetSize(); }, color));
     }
 
     const DepthTraits& Depth() const {
-        return std::visit([]<typename Sample>(const TRgbView<Sample>&) -> auto& { return kDepth<Sample>; },
-                          color);
+        return std::visit(
+            []<typename Sample>(const TColorPlanes<Sample>&) -> auto& { return kDepth<Sample>; }, color);
     }
 };
 

@@ -1,0 +1,9 @@
+#include "imaging/skin/Kernels.h"
+
+namespace vx {
+
+Kernels ChooseKernels() {
+    return {};
+}
+
+}  // namespace vx
