@@ -84,8 +84,12 @@ CGenericControl& CGenericControl::SetTooltip(std::wstring_view text) {
     m_tooltip = text;
     if (!m_window) return *this;
     if (IsOwnerDrawn()) SetWindowTextW(m_window, CControlWindow::ChooseText(*this).c_str());
-    m_dialog->m_environment->GetTooltips().Refresh();
+    RefreshTooltip();
     return *this;
+}
+
+void CGenericControl::RefreshTooltip() {
+    if (m_window) m_dialog->m_environment->GetTooltips().Refresh();
 }
 
 CGenericControl& CGenericControl::SetContextMenuProvider(CContextMenuProviderRef provider) {

@@ -241,6 +241,8 @@ public:
     virtual void OnDialogMouseDown() {}
 
 protected:
+    // A tooltip that is showing asks GetTooltipText again.
+    void RefreshTooltip();
     // Leaves the control windowless when the system refuses. A windowed container makes its own window
     // before those of its children.
     virtual void CreateNativeWindow();
