@@ -30,7 +30,8 @@ public:
     bool IsNameTaken(std::wstring_view name, PresetId except) const;
 
     // Replaces the user's preset of that name, or adds one; either way it gets a new id. An empty name
-    // becomes the group's. Null when both are empty or the file cannot be written.
+    // becomes the group's. Null when the file cannot be written, or could not be read back: without any
+    // name, or without values.
     [[nodiscard]] const CPreset* SavePreset(std::wstring_view name, std::wstring_view group,
                                             std::wstring_view description, CValueDataList values);
 
@@ -40,12 +41,11 @@ public:
     [[nodiscard]] bool SetPresetDescription(PresetId id, std::wstring_view description);
     [[nodiscard]] bool DeletePreset(PresetId id);
 
-    // Writes a preset from elsewhere into the folder, unless it is there already.
-    [[nodiscard]] bool ImportPreset(CPreset preset);
-
 private:
     std::vector<CPreset>::iterator FindUserPreset(PresetId id);
+    std::vector<CPreset>::iterator FindPresetToReplace(const CPreset& preset);
     PresetId NewUnusedId() const;
+    void MakeIdsUnique(const std::vector<CPreset>& previous);
     std::wstring ChooseFilePath(const CPreset& preset) const;
     bool Rewrite(CPreset& stored, CPreset changed);
 

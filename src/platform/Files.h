@@ -24,6 +24,8 @@ std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
 
 // What follows the last separator; the whole path when it has none.
 std::wstring_view GetFileNameOfPath(std::wstring_view path);
+// The rest, with its closing separator.
+std::wstring GetFolderOfPath(std::wstring_view path);
 
 // The user's roaming application-data folder; empty when the system names none.
 std::wstring GetUserDataFolder();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/GenericFile.h"
+#include "model/Preset.h"
+
+namespace vx {
+
+inline constexpr std::wstring_view kPresetExtension = L".xml";
+// The same document; read, but never written.
+inline constexpr std::wstring_view kOlderPresetExtension = L".hgs";
+
+// The file of one of the user's presets.
+class CPresetFile : private CGenericFile {
+public:
+    CPresetFile(std::wstring path, const CValueList& definitions)
+        : CGenericFile(std::move(path)), m_definitions(definitions) {}
+
+    // Nothing when the file cannot be read, or has no name or no known value in it.
+    std::optional<CPreset> ReadPreset() const;
+    // When it succeeds, the preset's path becomes this file's.
+    [[nodiscard]] bool WritePreset(CPreset& preset) const;
+
+    // True when the file holds a preset of the same name and group, in any case.
+    bool HoldsVersionOf(const CPreset& preset) const;
+
+private:
+    const CValueList& m_definitions;
+};
+
+// The paths of the folder's files that may be presets, sorted without regard to case.
+std::vector<std::wstring> ListPresetFiles(const std::wstring& folder);
+
+// Group_Name.xml in `folder`, with "_" for all but ASCII letters and digits. That gives many presets one
+// name, so a number is added until the path is free or `mayReplace` accepts the file there. Empty when
+// `folder` is.
+std::wstring ChoosePresetPath(const std::wstring& folder, const CPreset& preset,
+                              const std::function<bool(const std::wstring& path)>& mayReplace);
+
+}  // namespace vx
