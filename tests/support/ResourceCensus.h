@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+
+namespace vx::test {
+
+// What the process holds of the system's graphical resources. Counted by trying handles, because Wine's
+// own counters always answer 0.
+struct ResourceCensus {
+    int windows = 0;  // of this thread, hidden ones and children included
+    int menus = 0;
+    int gdiObjects = 0;
+
+    static ResourceCensus Take();
+
+    friend bool operator==(const ResourceCensus&, const ResourceCensus&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ResourceCensus& census) {
+        return out << census.windows << " windows, " << census.menus << " menus, " << census.gdiObjects
+                   << " GDI objects";
+    }
+};
+
+// Kills this thread's windowless timers and tells how many there were: there is no other way to find them.
+int KillThreadTimers();
+
+}  // namespace vx::test

@@ -1,0 +1,7 @@
+#include "gallery/Sections.h"
+
+namespace vx {
+
+void AddButtonsSection(CGenericContainer&) {}
+
+}  // namespace vx

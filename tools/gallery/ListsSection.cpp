@@ -1,0 +1,7 @@
+#include "gallery/Sections.h"
+
+namespace vx {
+
+void AddListsSection(CGenericContainer&) {}
+
+}  // namespace vx
