@@ -31,7 +31,7 @@ struct Cell {
     int Index() const { return (hue * kBuckets + saturation) * kBuckets + lightness; }
 };
 
-// 64 bits: 599 x 599 bright pixels of one colour, centre-weighted, overflow 32.
+// One cell can reach 1.5 thousand million: 599 x 599 bright pixels, centre-weighted.
 using Histogram = std::vector<std::int64_t>;
 
 struct RankedCell {
