@@ -47,7 +47,8 @@ public:
 
 private:
     struct Product : CVXApplicationMeta {
-        Product(CTestCall& call, bool scripted) : CVXApplicationMeta(call), m_call(call), m_scripted(scripted) {}
+        Product(CTestCall& call, bool scripted)
+            : CVXApplicationMeta(call), m_call(call), m_scripted(scripted) {}
 
         std::unique_ptr<CImageFilter> CreateImageFilter() override {
             return m_scripted ? std::make_unique<CScriptedFilter>() : CVXApplicationMeta::CreateImageFilter();
@@ -92,11 +93,14 @@ TEST(Application, WhatARunShowsWritesAndSaves) {
         {"OK", [](auto&) {}, true, "agreement window values", 2},
         {"silent", [](auto& call) { call.silent = true; }, true, "agreement", 2},
         {"new layer", toNewLayer, true, "agreement window values", 0},
-        {"new layer, silent", [&](auto& call) { toNewLayer(call), call.silent = true; }, true, "agreement", 2},
-        {"Cancel", [](auto& call) { call.inMainWindow = [] { return false; }; }, false, "agreement window", 0},
+        {"new layer, silent", [&](auto& call) { toNewLayer(call), call.silent = true; }, true, "agreement",
+         2},
+        {"Cancel", [](auto& call) { call.inMainWindow = [] { return false; }; }, false, "agreement window",
+         0},
         {"declined", [](auto& call) { call.accepts = false; }, false, "agreement", 0},
         {"first read fails", [](auto& call) { call.Source().failingRead = 2; }, false, "", 0},
-        {"render's read fails", [](auto& call) { call.Source().failingRead = 3; }, false, "agreement window", 0},
+        {"render's read fails", [](auto& call) { call.Source().failingRead = 3; }, false, "agreement window",
+         0},
         {"write fails", [](auto& call) { call.Source().failingWrite = 1; }, false, "agreement window", 1},
         {"a read under the window fails",
          [](auto& call) {

@@ -64,7 +64,9 @@ protected:
         filter.TickUntil([&] { return !filter.IsBusyWith(image); });
     }
 
-    CMemoryImageProvider source{Picture::Generate({32, 24}, [](int x, int y) { return std::array{10, x, y}; })};
+    CMemoryImageProvider source{Picture::Generate({32, 24}, [](int x, int y) {
+        return std::array{10, x, y};
+    })};
     CImage image{source, {source.GetSize(), 8, 2}};
     Listener listener;
     CScriptedFilter filter;
@@ -83,8 +85,9 @@ TEST_F(ImageFilter, ABlockingRunWritesEveryTileOnceAndHoldsOnlyTheRunningOnes) {
         QueueAll(true);
 
         ASSERT_TRUE(filter.RunBlocking());
-        EXPECT_EQ(source.output,
-                  Picture::Generate({32, 24}, [&](int x, int y) { return std::array{10 + threads, x, y}; }));
+        EXPECT_EQ(source.output, Picture::Generate({32, 24}, [&](int x, int y) {
+                      return std::array{10 + threads, x, y};
+                  }));
         EXPECT_EQ(source.writes, 12);
         EXPECT_EQ(filter.bodiesHandedBack, 12);
         EXPECT_EQ(mostRunning, threads);

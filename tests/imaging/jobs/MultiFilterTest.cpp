@@ -33,7 +33,10 @@ struct CCountingRenderer : CMultiFilter {
 // A renderer whose jobs paint the red and the green plane with the values of those names.
 struct Thumbnails {
     Thumbnails(Size size, int thumbnailSize)
-        : source(Picture::Generate(size, [](int, int) { return std::array{0, 0, 0}; })),
+        : source(Picture::Generate(size,
+                                   [](int, int) {
+                                       return std::array{0, 0, 0};
+                                   })),
           renderer(filter, source, live, thumbnailSize) {
         live.Add(CValue({.id = kRed, .initial = 1}));
         live.Add(CValue({.id = kGreen, .initial = 2}));

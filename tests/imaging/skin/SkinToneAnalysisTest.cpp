@@ -31,12 +31,9 @@ TEST(SkinToneAnalysis, FindsAFlatSkinColourAndCopesWithoutOne) {
         Color color;
         std::array<int, 5> expected;
     } cases[] = {
-        {"at full size", {40, 30}, kSkin, kFound},
-        {"reduced", {900, 30}, kSkin, kFound},
-        {"too small for a centre", {3, 3}, kSkin, kFound},
-        {"no warm colour", {40, 30}, kBlue, kNone},
-        {"reduced to nothing", {1, 5000}, kSkin, kNone},
-        {"no picture", {0, 0}, kSkin, kNone},
+        {"at full size", {40, 30}, kSkin, kFound},         {"reduced", {900, 30}, kSkin, kFound},
+        {"too small for a centre", {3, 3}, kSkin, kFound}, {"no warm colour", {40, 30}, kBlue, kNone},
+        {"reduced to nothing", {1, 5000}, kSkin, kNone},   {"no picture", {0, 0}, kSkin, kNone},
     };
     for (const auto& c : cases) {
         const Picture picture = Picture::Generate(c.size, [&](int, int) { return c.color; });

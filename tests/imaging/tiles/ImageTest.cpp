@@ -11,7 +11,11 @@ namespace {
 Picture Coordinates(Size size, bool sixteenBit = false) {
     const int unit = sixteenBit ? 256 : 1;
     return Picture::Generate(
-        size, [&](int x, int y) { return std::array{x * unit, y * unit, 7 * unit}; }, sixteenBit);
+        size,
+        [&](int x, int y) {
+            return std::array{x * unit, y * unit, 7 * unit};
+        },
+        sixteenBit);
 }
 
 TEST(Image, ARemainderBelowAQuarterTileJoinsTheLastTile) {
@@ -142,7 +146,8 @@ void ExpectReducedSamples(float scale, int step) {
             for (int x = 0; x < padded.Width(); ++x) {
                 const std::size_t at = picture.IndexOf(std::min((padded.left + x) * step + step / 2, 102),
                                                        std::min((padded.top + y) * step + step / 2, 58));
-                ASSERT_EQ((std::array<int, 3>{red.At(x, y), green.At(x, y), blue.At(x, y)}), picture.pixels[at]);
+                ASSERT_EQ((std::array<int, 3>{red.At(x, y), green.At(x, y), blue.At(x, y)}),
+                          picture.pixels[at]);
                 ASSERT_EQ(tile.GetSelectionMask().At(x, y), picture.selection[at]);
                 ASSERT_EQ(tile.GetTransparency().At(x, y), picture.transparency[at]);
             }
