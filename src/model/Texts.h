@@ -36,6 +36,9 @@ inline constexpr wchar_t kRestartAdvice[] = L"\r\nPlease re-start the Hushgrain 
 
 // ---- Toolkit: parameter controls ----
 
+inline constexpr wchar_t kOK[] = L"OK";
+inline constexpr wchar_t kCancel[] = L"Cancel";
+
 // ---- Main window ----
 
 // ---- Preview ----

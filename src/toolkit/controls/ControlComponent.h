@@ -2,10 +2,12 @@
 
 #include "platform/Geometry.h"
 #include "toolkit/controls/ValueHolder.h"
+#include "toolkit/draw/Color.h"
 
 namespace vx {
 
 class CGenericControl;
+class ControlDraw;
 
 // A windowless part of a control. The owner keeps it by value, places it, paints it from its own OnPaint and
 // hands it the mouse and the keys that concern it. All points are in the owner's client coordinates.
@@ -48,5 +50,8 @@ protected:
 private:
     CValueHolder& m_holder;
 };
+
+// The colour of a control's text: lighter under the mouse, grey while it is disabled.
+Color GetStateTextColor(const ControlDraw& dc, const CGenericControl& control);
 
 }  // namespace vx

@@ -63,7 +63,7 @@ void CControlWindow::Create(CGenericControl& control) {
     const HWND parent = GetWindowedAncestor(control).GetWindow();
     const Rect rect = GetRectIn(parent, control);
     const DWORD style = windowClass.style | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                        (control.m_visible ? WS_VISIBLE : 0) | (control.m_enabled ? 0 : WS_DISABLED);
+                        (control.IsVisible() ? WS_VISIBLE : 0) | (control.m_enabled ? 0 : WS_DISABLED);
     const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(dialog.m_nextNativeId++));
 
     const CActivationContext::CScope activation(dialog.m_environment->GetActivationContext());

@@ -122,8 +122,18 @@ void CGenericControl::OnCommand(CGenericControl* sender, std::optional<Point> po
 void CGenericControl::Show(bool visible) {
     m_visible = visible;
     if (!m_window) return;
-    ShowWindow(m_window, visible ? SW_SHOW : SW_HIDE);
+    ShowWindow(m_window, IsVisible() ? SW_SHOW : SW_HIDE);
     if (visible) SetWindowPos(m_window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CGenericControl::SetConcealed(bool concealed) {
+    if (std::exchange(m_concealed, concealed) != concealed) ShowOrHideWindows();
+}
+
+void CGenericControl::ShowOrHideWindows() {
+    if (!IsVisible() && HasFocus()) ::SetFocus(GetDialogWindow());
+    if (m_window) ShowWindow(m_window, IsVisible() ? SW_SHOW : SW_HIDE);
+    for (int i = 0; i < GetChildCount(); ++i) GetChild(i)->ShowOrHideWindows();
 }
 
 void CGenericControl::Enable(bool enabled) {

@@ -152,7 +152,10 @@ public:
     // ---- State
 
     virtual void Show(bool visible);
-    bool IsVisible() const { return m_visible; }
+    bool IsVisible() const { return m_visible && !IsConcealed(); }
+    // Hides the control and all that it holds, whatever Show says or will say: the content of a collapsed
+    // group.
+    void SetConcealed(bool concealed);
     virtual void Enable(bool enabled);
     virtual bool IsEnabled() const { return m_enabled; }
     // A veto that groups and sliders consult in Enable. It lasts when the dialog enables everything, as it
@@ -261,6 +264,8 @@ private:
     }
     void Adopt(int index, std::unique_ptr<CGenericControl> child);
     void DeleteChildren();
+    bool IsConcealed() const { return m_concealed || (m_parent && m_parent->IsConcealed()); }
+    void ShowOrHideWindows();
 
     CGenericControl* m_parent;
     CGenericDialog* m_dialog;
@@ -281,6 +286,7 @@ private:
 
     bool m_createWindow = true;
     bool m_visible = true;
+    bool m_concealed = false;
     bool m_enabled = true;
     bool m_enableAllowed = true;
     bool m_drawingEnabled = true;

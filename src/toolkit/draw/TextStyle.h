@@ -9,6 +9,10 @@ namespace vx {
 // One of the shared fonts. The characters are 12 pixels high, 11 when small and 14 when large.
 enum class FontStyle { Normal = 0, Bold = 3, Large = 4, LargeBold = 6, Small = 7, SmallBold = 9 };
 
+constexpr bool IsSmall(FontStyle font) {
+    return font == FontStyle::Small || font == FontStyle::SmallBold;
+}
+
 enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {

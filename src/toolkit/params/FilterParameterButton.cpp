@@ -1,0 +1,25 @@
+#include "toolkit/params/FilterParameterButton.h"
+
+#include "toolkit/core/GenericDialog.h"
+
+namespace vx {
+
+CFilterParameterButton::CFilterParameterButton(CGenericControl* parent, std::wstring_view caption,
+                                               const CValueHolder& binding)
+    : CGenericButton(parent, caption), CValueHolder(binding) {
+    if (const std::wstring range = GetRangeTooltipText(); !range.empty()) SetTooltip(range);
+}
+
+void CFilterParameterButton::SetValue(int value) {
+    CValueHolder::SetValue(value);
+    m_changed = true;
+}
+
+void CFilterParameterButton::OnValueChanged() {
+    const bool changed = m_changed || GetValue() != m_lastReported;
+    m_lastReported = GetValue();
+    m_changed = false;
+    if (changed && m_notifying) GetDialog()->OnValueChanged(m_immediate, true);
+}
+
+}  // namespace vx
