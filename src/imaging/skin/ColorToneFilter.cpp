@@ -64,9 +64,9 @@ std::vector<int> BuildWarmthCurve(int warmth) {
 }
 
 // A shift never takes a lightness further than the nearer end of the scale.
-int LimitedShift(const CGenericSpline& curve, int lightness) {
-    const int room = std::min(lightness, kComponentMax - lightness);
-    return std::clamp(static_cast<int>(curve.At(lightness)), -room, room);
+double LimitedShift(const CGenericSpline& curve, int lightness) {
+    const double room = std::min(lightness, kComponentMax - lightness);
+    return std::clamp(curve.At(lightness), -room, room);
 }
 
 // Brightness is an arch over the middle. Contrast then lowers the dark quarter and raises the light one.
@@ -82,7 +82,7 @@ std::vector<int> BuildLightnessCurve(int brightness, int contrast) {
     const double light = LimitedShift(arch, kLight) + spread;
     const CGenericSpline curve({{0, 0}, {kDark, dark}, {32767, lift}, {kLight, light}, {kComponentMax, 0}},
                                std::clamp(dark / 16383, -1.0, 1.0), std::clamp(-light / 16384, -1.0, 1.0));
-    return Tabulate(2, [&](int lightness) { return LimitedShift(curve, lightness); });
+    return Tabulate(2, [&](int lightness) { return static_cast<int>(LimitedShift(curve, lightness)); });
 }
 
 }  // namespace
