@@ -61,7 +61,9 @@ void CGalleryDialog::BuildContent() {
 
     auto& columns = Add<CStack>(Arrangement::LeftToRight, kGap);
     columns.SetVertAlign(Align::FillInset).SetTopInset(kButtonHeight + kGap);
-    AddButtonsSection(AddColumn(columns));
+    CGenericContainer& first = AddColumn(columns);
+    AddButtonsSection(first);
+    AddTreesSection(first);
     AddListsSection(AddColumn(columns));
     AddValuesSection(AddColumn(columns), m_values.parameters);
 }

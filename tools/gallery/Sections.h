@@ -11,7 +11,9 @@ inline constexpr int kGalleryColumnWidth = 290;
 
 // Buttons, boxes and drop-downs.
 void AddButtonsSection(CGenericContainer& column);
-// Tab bars, trees and scroll bars.
+// Trees, as a list and as a grid, and their scroll bars.
+void AddTreesSection(CGenericContainer& column);
+// Tab bars.
 void AddListsSection(CGenericContainer& column);
 // Groups, and the controls that are bound to a value. `parameters` are the product's and outlive the column.
 void AddValuesSection(CGenericContainer& column, CValueList& parameters);

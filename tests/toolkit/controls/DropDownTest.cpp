@@ -26,7 +26,9 @@ public:
 private:
     void BuildOptionsPanel(CGenericContainer& panel) override {
         if (!withOptions) return;
-        panel.Add<CPushButton>(L"Option", [this] { m_log.Add("option"); }).SetHeight(24).SetVertAlign(Align::Start);
+        panel.Add<CPushButton>(L"Option", [this] { m_log.Add("option"); })
+            .SetHeight(24)
+            .SetVertAlign(Align::Start);
         panel.Add<CFilterLabel>(L"Hidden").Show(false);
         GetList().SetTopInset(41);
     }
@@ -84,9 +86,14 @@ TEST_F(ComboDropDownTest, ClosesWithoutAChoice) {
             {"Escape", [&] { user.PressKey(VK_ESCAPE); }},
             {"Enter", [&] { user.PressKey(VK_RETURN); }},
             {"Tab", [&] { user.PressKey(VK_TAB); }},
-            {"a click on the dialog", [&] { user.Click(window, Point{380, 280}); }},
+            {"a click on the dialog",
+             [&] {
+                 user.Click(window, Point{380, 280});
+             }},
             {"moving the dialog",
-             [&] { user.OnWindowThread([&] { dialog.SetRect(dialog.GetWindowRect().Moved({5, 5})); }); }},
+             [&] { user.OnWindowThread([&] {
+                       dialog.SetRect(dialog.GetWindowRect().Moved({5, 5}));
+                   }); }},
         };
         for (const auto& [what, close] : ways) {
             user.Click(face);

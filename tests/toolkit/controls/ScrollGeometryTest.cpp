@@ -28,8 +28,8 @@ TEST(ScrollBarLayout, SharesTheTrackOutByThePosition) {
     const struct {
         int y;
         ScrollPart part;
-    } hits[] = {{16, ScrollPart::FirstArrow},   {17, ScrollPart::TrackBefore}, {61, ScrollPart::Thumb},
-                {72, ScrollPart::TrackAfter},   {116, ScrollPart::TrackAfter}, {117, ScrollPart::SecondArrow},
+    } hits[] = {{16, ScrollPart::FirstArrow}, {17, ScrollPart::TrackBefore}, {61, ScrollPart::Thumb},
+                {72, ScrollPart::TrackAfter}, {116, ScrollPart::TrackAfter}, {117, ScrollPart::SecondArrow},
                 {134, ScrollPart::None}};
     for (const auto& hit : hits) EXPECT_EQ(bar.HitTest({190, hit.y}), hit.part) << hit.y;
 
