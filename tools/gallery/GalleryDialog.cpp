@@ -64,7 +64,7 @@ void CGalleryDialog::BuildContent() {
     CGenericContainer& first = AddColumn(columns);
     AddButtonsSection(first);
     AddTreesSection(first);
-    AddListsSection(AddColumn(columns));
+    AddTabsSection(AddColumn(columns));
     AddValuesSection(AddColumn(columns), m_values.parameters);
 }
 

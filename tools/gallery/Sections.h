@@ -14,7 +14,7 @@ void AddButtonsSection(CGenericContainer& column);
 // Trees, as a list and as a grid, and their scroll bars.
 void AddTreesSection(CGenericContainer& column);
 // Tab bars.
-void AddListsSection(CGenericContainer& column);
+void AddTabsSection(CGenericContainer& column);
 // Groups, and the controls that are bound to a value. `parameters` are the product's and outlive the column.
 void AddValuesSection(CGenericContainer& column, CValueList& parameters);
 

@@ -1,7 +1,0 @@
-#include "gallery/Sections.h"
-
-namespace vx {
-
-void AddListsSection(CGenericContainer&) {}
-
-}  // namespace vx
