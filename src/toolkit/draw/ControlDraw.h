@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,6 +40,12 @@ struct FloatRect {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    // Halves go up on both sides of zero, so that the tiles of a scrolled picture keep their size.
+    Rect Rounded() const {
+        const auto round = [](float edge) { return static_cast<int>(std::floor(edge + 0.5)); };
+        return {round(left), round(top), round(right), round(bottom)};
+    }
 };
 
 // Everything a control paints with. The colours of the theme and the frames built from them are here; the

@@ -1,7 +1,6 @@
 #include "toolkit/draw/WinControlDC.h"
 
 #include <cassert>
-#include <cmath>
 #include <vector>
 
 #include "platform/Module.h"
@@ -58,11 +57,6 @@ UINT GetTextFormat(const TextStyle& style) {
                        : style.align == TextAlign::Center ? DT_CENTER
                                                           : DT_RIGHT;
     return kPlainText | align | (style.wrap ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER);
-}
-
-// Halves go up on both sides of zero, so that the tiles of a scrolled picture keep their size.
-int RoundHalfUp(float value) {
-    return static_cast<int>(std::floor(value + 0.5));
 }
 
 }  // namespace
@@ -233,8 +227,7 @@ bool WinControlDC::BeginBitmapTarget(HBITMAP bitmap) {
 void WinControlDC::EndBitmapTarget(const Rect& source, const FloatRect& target) {
     const UniqueMemoryDc from = std::move(m_targetDc);
     const HDC to = GetDC();
-    const Rect rounded{RoundHalfUp(target.left), RoundHalfUp(target.top), RoundHalfUp(target.right),
-                       RoundHalfUp(target.bottom)};
+    const Rect rounded = target.Rounded();
     if (rounded.GetSize() == source.GetSize()) {
         BitBlt(to, static_cast<int>(target.left), static_cast<int>(target.top), source.Width(),
                source.Height(), from.get(), source.left, source.top, SRCCOPY);
