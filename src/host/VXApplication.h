@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/VXApplicationMeta.h"
+#include "host/HostSuites.h"
+
+namespace vx {
+
+// The whole product: the one class that knows all the windows. Windows only.
+// There are no windows yet, so a run that needs one ends as cancelled.
+class CVXApplication final : public CVXApplicationMeta {
+public:
+    CVXApplication(CApplication& application, CHostSuites& suites, abi::PluginRef plugin)
+        : CVXApplicationMeta(application), m_suites(suites), m_plugin(plugin) {}
+    ~CVXApplication() override;
+
+    [[nodiscard]] bool ShowAgreement() override;
+    [[nodiscard]] bool RunFilterDialog() override;
+    void ShowMainAbout() override;
+
+    void ShowAbout() override {}
+    void ShowPreferences() override {}
+    void ShowUpdateDialog() override {}
+    void ShowHelp() override {}
+    void RedrawMainWindow() override {}
+
+private:
+    // Comes before each window that stands over the host.
+    void PrepareForWindows();
+
+    CHostSuites& m_suites;
+    abi::PluginRef m_plugin;
+};
+
+}  // namespace vx
