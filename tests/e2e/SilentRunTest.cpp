@@ -1,0 +1,174 @@
+#include "app/ProductTables.h"
+#include "devhost/Lab.h"
+#include "e2e/ModuleTest.h"
+#include "host/Pictures.h"
+#include "model/Session.h"
+
+namespace vx::test {
+namespace {
+
+using devhost::CChannel;
+using devhost::ColorModel;
+using devhost::Descriptor;
+using devhost::Document;
+using SilentRun = CModuleTest;
+
+constexpr Size kSize{96, 64};
+
+// Strong smoothing of every pixel, whatever its colour.
+Descriptor SmoothEverything() {
+    return {{param::kApplyMask, false},
+            {param::kPortraitSize, devhost::Enumerated{FourCC("tpPs"), FourCC("psMd")}},
+            {param::kThreshold, 40},
+            {param::kFine, 20},
+            {param::kMedium, 20},
+            {param::kLarge, 20}};
+}
+
+// The mean difference between neighbours, in 8-bit steps.
+double MeasureGrain(const CChannel& channel, const Rect& area) {
+    double sum = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left + 1; x < area.right; ++x) sum += std::abs(channel.Get(x, y) - channel.Get(x - 1, y));
+    return sum * 255 / channel.GetMax() / (area.Width() - 1) / area.Height();
+}
+
+// Less grain, and no pixel far from where it was.
+void ExpectSmoothed(const CChannel& before, const CChannel& after) {
+    const Rect whole = Rect::At({}, before.GetSize());
+    EXPECT_LT(MeasureGrain(after, whole), 0.75 * MeasureGrain(before, whole));
+    EXPECT_LE(MaxDifference(before, after) * 255 / before.GetMax(), 8);
+}
+
+Document Crop(const Document& document, const Rect& area) {
+    Document part = Document::Blank(document.model, area.GetSize(), document.GetDepth());
+    for (std::size_t i = 0; i < part.colors.size(); ++i)
+        for (int y = 0; y < area.Height(); ++y)
+            for (int x = 0; x < area.Width(); ++x)
+                part.colors[i].Set(x, y, document.colors[i].Get(area.left + x, area.top + y));
+    return part;
+}
+
+TEST_F(SilentRun, SmoothsRgbAndLabAtBothDepths) {
+    for (const int depth : {8, 16}) {
+        SCOPED_TRACE(depth);
+        const Document rgb = MakeSkin(kSize, depth);
+        const Document smoothed = Filtered(rgb, {.descriptor = SmoothEverything()});
+
+        Document lab = rgb;
+        devhost::ToggleLab(lab);
+        lab = Filtered(lab, {.descriptor = SmoothEverything()});
+        devhost::ToggleLab(lab);
+
+        for (int i = 0; i < 3; ++i) {
+            ExpectSmoothed(rgb.colors[i], smoothed.colors[i]);
+            EXPECT_LE(MaxDifference(lab.colors[i], smoothed.colors[i]), depth == 8 ? 3 : 128);
+        }
+    }
+}
+
+TEST_F(SilentRun, SmoothsAnySingleChannelAsGrey) {
+    for (const int depth : {8, 16}) {
+        const CChannel channel = MakeSkin(kSize, depth).colors[1];
+        const Document grey = Filtered({.model = ColorModel::Gray, .colors = {channel}}, {.descriptor = SmoothEverything()});
+        ExpectSmoothed(channel, grey.colors[0]);
+
+        for (const ColorModel model : {ColorModel::Cmyk, ColorModel::Multichannel, ColorModel::Lab, ColorModel::Rgb}) {
+            const Document other = Filtered({.model = model, .colors = {channel}}, {.descriptor = SmoothEverything()});
+            EXPECT_TRUE(other.colors == grey.colors) << static_cast<int>(model) << " at " << depth << " bits";
+        }
+    }
+}
+
+TEST_F(SilentRun, ARectangleOffTheOriginIsFilteredLikeAPictureOfItsOwn) {
+    const Document original = MakeSkin({800, 60});
+    const Rect area{21, 13, 790, 55};  // two tiles
+    const Document result = Filtered(original, {.descriptor = SmoothEverything(), .filterRect = area});
+
+    EXPECT_TRUE(Crop(result, area) == Filtered(Crop(original, area), {.descriptor = SmoothEverything()}));
+    for (const Rect& margin : {Rect{0, 0, 800, 13}, Rect{0, 55, 800, 60}, Rect{0, 0, 21, 60}, Rect{790, 0, 800, 60}})
+        EXPECT_TRUE(Crop(result, margin) == Crop(original, margin));
+}
+
+TEST_F(SilentRun, LeavesWhatIsNotSelectedWhoeverBlends) {
+    const Rect hole{40, 20, 60, 40};
+    const Rect selected{10, 10, 35, 55};
+    for (const int depth : {8, 16}) {
+        Document original = MakeSkin(kSize, depth);
+        original.Select({8, 8, 90, 60});
+        for (int y = hole.top; y < hole.bottom; ++y)
+            for (int x = hole.left; x < hole.right; ++x) original.selection->Set(x, y, 0);
+
+        for (const bool autoMask : {true, false}) {
+            SCOPED_TRACE(testing::Message() << depth << " bits, autoMask " << autoMask);
+            const Document result = Filtered(original, {.descriptor = SmoothEverything(), .autoMask = autoMask});
+            for (int i = 0; i < 3; ++i) {
+                const CChannel& before = original.colors[i];
+                EXPECT_EQ(MaxDifference(before, result.colors[i], hole), 0);
+                EXPECT_LT(MeasureGrain(result.colors[i], selected), 0.75 * MeasureGrain(before, selected));
+            }
+        }
+    }
+}
+
+TEST_F(SilentRun, TheMaskBecomesTransparencyOnlyWhenAskedAndAllowed) {
+    const Rect blue{0, 0, 24, 64};
+    for (const int depth : {8, 16}) {
+        Document layer = MakeSkin(kSize, depth);
+        const int max = layer.colors[0].GetMax();
+        for (int y = blue.top; y < blue.bottom; ++y)
+            for (int x = blue.left; x < blue.right; ++x)
+                for (int i = 0; i < 3; ++i) layer.colors[i].Set(x, y, i == 2 ? max : 0);
+        layer.transparency = CChannel(kSize, depth, max * 3 / 4);
+        const devhost::Options convert{.descriptor = Descriptor{{param::kMaskToTransparency, true}}};
+
+        EXPECT_TRUE(Filtered(layer).transparency == layer.transparency);
+
+        const Document editable = Filtered(layer, convert);
+        EXPECT_EQ(editable.transparency->Get(5, 30), 0);
+        EXPECT_EQ(editable.transparency->Get(70, 30), max * 3 / 4);
+
+        layer.protectTransparency = true;
+        const Document locked = Filtered(layer, convert);
+        EXPECT_TRUE(locked.transparency == layer.transparency);
+        EXPECT_FALSE(locked.colors == layer.colors);
+    }
+}
+
+TEST_F(SilentRun, PresetTextAndSingleKeysGiveTheSamePicture) {
+    const Descriptor keys{{param::kFine, 12}, {param::kWarmth, -9}, {param::kMaskOpacity, devhost::Percent{60}}};
+    CSession session;
+    DefineParameters(session.GetValueList());
+    session.GetValueList().SetValue(param::kFine, 12);
+    session.GetValueList().SetValue(param::kWarmth, -9);
+    session.GetValueList().SetValue(param::kMaskOpacity, 60);
+
+    const Document original = MakeSkin(kSize);
+    const Document byKeys = Filtered(original, {.descriptor = keys});
+    EXPECT_TRUE(byKeys == Filtered(original, {.descriptor = Descriptor{{FourCC("pdRw"), session.SaveScriptText()}}}));
+    EXPECT_FALSE(byKeys == Filtered(original));
+}
+
+TEST_F(SilentRun, SettingsLastUntilTheNextRunEvenAfterUnloading) {
+    const Document original = MakeSkin(kSize);
+    const Document byDefaults = Filtered(original);
+    const Document first = Filtered(original, {.descriptor = SmoothEverything()});
+    m_module.emplace(GetModulePath());
+
+    Document second = original;
+    EXPECT_EQ(RunFilter(second).result, 0);
+    EXPECT_TRUE(second == first);
+    EXPECT_FALSE(second == byDefaults);
+}
+
+TEST_F(SilentRun, ShowsProgressAndRecordsNothing) {
+    Document document = MakeSkin({1800, 16});
+    const devhost::Report report = RunFilter(document, {.descriptor = SmoothEverything()});
+    const std::vector<std::pair<int, int>> expected{{0, 100}, {2, 3}, {3, 3}};
+    EXPECT_EQ(report.progress, expected);
+    EXPECT_TRUE(report.watchSuspended);
+    EXPECT_FALSE(report.recorded);
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,130 @@
+#include "host/Selectors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+
+#include "app/Application.h"
+#include "app/VXApplicationMeta.h"
+#include "devhost/Host.h"
+#include "host/HostError.h"
+#include "host/Pictures.h"
+
+namespace vx::test {
+namespace {
+
+using Window = std::function<bool(CApplication&)>;
+
+// The product with a function in place of the main window and of the about box.
+class CScriptedProduct final : public CVXApplicationMeta {
+public:
+    CScriptedProduct(CApplication& application, const Window& window)
+        : CVXApplicationMeta(application), m_window(window) {}
+
+    bool ShowAgreement() override { return true; }
+    bool RunFilterDialog() override { return m_window(GetApplication()); }
+    void ShowMainAbout() override { m_window(GetApplication()); }
+    void ShowAbout() override {}
+    void ShowPreferences() override {}
+    void ShowUpdateDialog() override {}
+    void ShowHelp() override {}
+    void RedrawMainWindow() override {}
+
+private:
+    const Window& m_window;
+};
+
+class Selectors : public testing::Test, public CModuleEnvironment {
+protected:
+    Selectors() { s_current = this; }
+
+    bool LocateModule(CHostSuites& suites, abi::PluginRef) override {
+        return suites.Acquire<abi::PluginsSuite>() != nullptr;
+    }
+    CSettingsFolder GetSettingsFolder() override { return CSettingsFolder(L""); }
+    std::unique_ptr<CApplicationFunction> CreateProduct(CApplication& application, CHostSuites&,
+                                                        abi::PluginRef) override {
+        return std::make_unique<CScriptedProduct>(application, m_window);
+    }
+
+    static void Entry(abi::Selector selector, void* record, std::intptr_t*, abi::OSErr* result) {
+        DispatchSelector(*s_current, selector, record, result);
+    }
+
+    devhost::Report RunWithWindow(Window window) {
+        m_window = std::move(window);
+        devhost::Report report =
+            devhost::RunFilter({.entry = Entry}, m_document, {.playInfo = abi::PlayInfo::ShowDialog});
+        EXPECT_EQ(report.violations, std::vector<std::string>());
+        return report;
+    }
+
+    static inline Selectors* s_current = nullptr;
+    Window m_window;
+    const devhost::Document m_original = MakeSkin({64, 48});
+    devhost::Document m_document = m_original;
+};
+
+TEST_F(Selectors, PrepareGivesBackMemoryAndContinueEndsTheRequests) {
+    const auto entry = [](abi::Selector selector, void* block, std::intptr_t* data, abi::OSErr* result) {
+        auto& record = *static_cast<abi::FilterRecord*>(block);
+        if (selector == abi::Selector::Start) {
+            EXPECT_EQ(record.maxSpace, 0);
+            EXPECT_EQ(record.bufferSpace, 0);
+            record.inRect = record.outRect = {0, 0, 1, 1};  // makes the host call continue
+            return;
+        }
+        abi::OSErr untouched = 77;
+        Entry(selector, block, data, &untouched);
+        *result = untouched == 77 ? abi::kNoError : abi::kParameterError;
+    };
+    const devhost::Report report = devhost::RunFilter({.entry = entry}, m_document);
+    EXPECT_EQ(report.result, 0);
+    EXPECT_EQ(report.violations, std::vector<std::string>());
+}
+
+TEST_F(Selectors, OkRecordsTheValuesAndFiltersOnlyTheCurrentLayer) {
+    for (const OutputTarget output : {OutputTarget::NewLayer, OutputTarget::CurrentLayer}) {
+        const devhost::Report report = RunWithWindow([&](CApplication& application) {
+            application.GetSession().GetValueList().SetValue(param::kOutput, output);
+            return true;
+        });
+        EXPECT_EQ(report.result, 0);
+        ASSERT_TRUE(report.recorded);
+        EXPECT_EQ(report.recorded->front(), (devhost::DescriptorEntry{param::kOutput, static_cast<int>(output)}));
+        EXPECT_EQ(m_document == m_original, output == OutputTarget::NewLayer);
+    }
+}
+
+TEST_F(Selectors, WhateverEndsTheRunBecomesAResult) {
+    const struct {
+        Window window;
+        abi::OSErr expected;
+    } cases[] = {
+        {[](CApplication&) { return false; }, abi::kUserCancelled},
+        {[](CApplication&) -> bool { throw std::bad_alloc(); }, abi::kOutOfMemory},
+        {[](CApplication&) -> bool { throw CHostError(abi::kHostInsufficient); }, abi::kHostInsufficient},
+        {[](CApplication&) -> bool { throw 1; }, abi::kBadFilterParameters},
+    };
+    for (const auto& c : cases) {
+        const devhost::Report report = RunWithWindow(c.window);
+        EXPECT_EQ(report.result, c.expected);
+        EXPECT_FALSE(report.recorded);
+    }
+}
+
+TEST_F(Selectors, TheAboutCallHasAnEmptyPicture) {
+    std::optional<Size> seen;
+    m_window = [&](CApplication& application) {
+        seen = application.GetDataProvider().GetSize();
+        return true;
+    };
+    const devhost::Report report = devhost::RunAbout({.entry = Entry});
+    EXPECT_EQ(report.result, 0);
+    EXPECT_EQ(report.violations, std::vector<std::string>());
+    EXPECT_EQ(seen, Size{});
+}
+
+}  // namespace
+}  // namespace vx::test
