@@ -24,7 +24,8 @@ public:
     bool HasFailed() const override { return m_error != abi::kNoError; }
 
     [[nodiscard]] bool WriteTile(CImageTile& tile) override;
-    Rect DrawTile(ControlDraw& target, CImageTile& tile, const TilePlacement& placement, bool rebuild) override;
+    Rect DrawTile(ControlDraw& target, CImageTile& tile, const TilePlacement& placement,
+                  bool rebuild) override;
 
 private:
     [[nodiscard]] bool ReadTile(CImageTile& tile) override;

@@ -38,7 +38,8 @@ void Pack(const TColorPlanes<Sample>& planes, const Rect& batch, TEntry<Sample>*
         const Sample* first = &planes[0].At(batch.left, y);
         const Sample* second = &planes[1].At(batch.left, y);
         const Sample* third = &planes[2].At(batch.left, y);
-        for (int x = 0; x < width; ++x) entries[x] = {0, ToEntry(first[x]), ToEntry(second[x]), ToEntry(third[x])};
+        for (int x = 0; x < width; ++x)
+            entries[x] = {0, ToEntry(first[x]), ToEntry(second[x]), ToEntry(third[x])};
     }
 }
 
@@ -54,8 +55,8 @@ void Unpack(const TEntry<Sample>* entries, const Rect& batch, const TColorPlanes
 }
 
 template <typename Sample>
-abi::OSErr ConvertPlanes(const abi::ColorSpaceSuite& suite, const TColorPlanes<Sample>& planes, const Rect& area,
-                         LabDirection direction) {
+abi::OSErr ConvertPlanes(const abi::ColorSpaceSuite& suite, const TColorPlanes<Sample>& planes,
+                         const Rect& area, LabDirection direction) {
     const auto convert = sizeof(Sample) == 1 ? suite.Convert8 : suite.Convert16;
     const bool toRgb = direction == LabDirection::LabToRgb;
     const abi::ColorSpace from = toRgb ? abi::ColorSpace::Lab : abi::ColorSpace::Rgb;
@@ -76,7 +77,8 @@ abi::OSErr ConvertPlanes(const abi::ColorSpaceSuite& suite, const TColorPlanes<S
 
 }  // namespace
 
-abi::OSErr ConvertTileColorSpace(CHostSuites& suites, CImageTile& tile, const Rect& area, LabDirection direction) {
+abi::OSErr ConvertTileColorSpace(CHostSuites& suites, CImageTile& tile, const Rect& area,
+                                 LabDirection direction) {
     const auto* suite = suites.Acquire<abi::ColorSpaceSuite>();
     if (!suite) return abi::kHostInsufficient;
     return tile.IsSixteenBit() ? ConvertPlanes(*suite, tile.GetColorPlanes<std::uint16_t>(), area, direction)

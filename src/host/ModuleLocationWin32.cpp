@@ -16,7 +16,8 @@ bool IsLoadedModule(void* handle) {
     constexpr DWORD kByAddress =
         GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
     HMODULE module = nullptr;
-    return handle && GetModuleHandleExW(kByAddress, static_cast<LPCWSTR>(handle), &module) && module == handle;
+    return handle && GetModuleHandleExW(kByAddress, static_cast<LPCWSTR>(handle), &module) &&
+           module == handle;
 }
 
 }  // namespace

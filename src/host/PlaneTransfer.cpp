@@ -26,7 +26,8 @@ abi::Rect16 ToRect16(const Rect& rect) {
 class CRequest {
 public:
     // `area` is in pixels of the picture at `scale`, counted from the corner of the filter rectangle.
-    CRequest(abi::FilterRecord& record, const Rect& area, float scale) : m_record(record), m_size(area.GetSize()) {
+    CRequest(abi::FilterRecord& record, const Rect& area, float scale)
+        : m_record(record), m_size(area.GetSize()) {
         // The host takes the whole rectangle in reduced pixels, its origin too.
         const Point origin{static_cast<int>(record.filterRect.left * scale),
                            static_cast<int>(record.filterRect.top * scale)};
@@ -102,7 +103,8 @@ abi::OSErr ReadColors(CRequest& request, const ChannelLayout& channels, const TC
 
 // `before` is the transparency as it was read; empty when the layer had none.
 template <typename Sample>
-void LowerTransparency(TPlaneView<const Byte> skinMask, TPlaneView<const Byte> before, TPlaneView<Sample> output) {
+void LowerTransparency(TPlaneView<const Byte> skinMask, TPlaneView<const Byte> before,
+                       TPlaneView<Sample> output) {
     const int width = output.Width();
     for (int y = 0; y < output.Height(); ++y) {
         const Byte* mask = skinMask.Row(y).data();

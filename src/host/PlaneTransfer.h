@@ -12,7 +12,8 @@ class CImageTile;
 
 // Reads the padded rectangle at the scale of the tile's image, with the selection and the transparency
 // where there are any. A single colour fills all three planes.
-[[nodiscard]] abi::OSErr ReadPlanes(abi::FilterRecord& record, const ChannelLayout& channels, CImageTile& tile);
+[[nodiscard]] abi::OSErr ReadPlanes(abi::FilterRecord& record, const ChannelLayout& channels,
+                                    CImageTile& tile);
 
 // Writes the core of a full-size tile that was read at the host's depth. A skin mask becomes the layer's
 // transparency where that is editable, but never makes a pixel more opaque.

@@ -79,7 +79,8 @@ void ReadConsoleFlag(const Descriptor& descriptor, CValueList& parameters) {
 // Walks through the single keys with the host's classic procedures.
 class CKeyReader {
 public:
-    CKeyReader(const abi::DescriptorParameters& scripting, const Descriptor& descriptor, CValueList& parameters)
+    CKeyReader(const abi::DescriptorParameters& scripting, const Descriptor& descriptor,
+               CValueList& parameters)
         : m_procs(*scripting.readProcs), m_descriptor(descriptor), m_parameters(parameters) {
         for (const CValue& parameter : parameters) m_keys.push_back(parameter.GetId());
         m_keys.insert(m_keys.end(), {kNoiseProfileKey, 0});
@@ -155,7 +156,8 @@ private:
 
 abi::SPErr ReadDescriptor(const abi::DescriptorParameters& scripting, const Suite& suite, CSession& session) {
     Descriptor descriptor(suite);
-    if (const abi::SPErr error = suite.HandleToDescriptor(scripting.descriptor, &descriptor.ref)) return error;
+    if (const abi::SPErr error = suite.HandleToDescriptor(scripting.descriptor, &descriptor.ref))
+        return error;
     if (const abi::SPErr error = ReadPresetText(descriptor, session)) return error;
     ReadConsoleFlag(descriptor, session.GetValueList());
     if (scripting.readProcs && !CKeyReader(scripting, descriptor, session.GetValueList()).ReadAll())

@@ -21,7 +21,8 @@ abi::OSErr HandleAbout(CModuleEnvironment& environment, const abi::AboutRecord& 
 }
 
 // The whole picture is read, filtered and written in this one call.
-abi::OSErr HandleFilterStart(CModuleEnvironment& environment, abi::FilterRecord& record, CHostSuites& suites) {
+abi::OSErr HandleFilterStart(CModuleEnvironment& environment, abi::FilterRecord& record,
+                             CHostSuites& suites) {
     if (record.progressProc) record.progressProc(0, 100);
     // Only the cursor's looks depend on this, so a refusal does not matter.
     if (record.propertyProcs && record.propertyProcs->set)
@@ -32,7 +33,8 @@ abi::OSErr HandleFilterStart(CModuleEnvironment& environment, abi::FilterRecord&
     return application.RunForHost();
 }
 
-abi::OSErr HandleFilterCall(CModuleEnvironment& environment, abi::Selector selector, abi::FilterRecord& record) {
+abi::OSErr HandleFilterCall(CModuleEnvironment& environment, abi::Selector selector,
+                            abi::FilterRecord& record) {
     CHostSuites suites(record.sSPBasic);
     if (!environment.LocateModule(suites, record.plugInRef)) return abi::kHostInsufficient;
 

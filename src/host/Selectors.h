@@ -17,7 +17,8 @@ public:
     // False when the host refuses to tell where the module is.
     [[nodiscard]] virtual bool LocateModule(CHostSuites& suites, abi::PluginRef plugin) = 0;
     virtual CSettingsFolder GetSettingsFolder() = 0;
-    virtual std::unique_ptr<CApplicationFunction> CreateProduct(CApplication& application, CHostSuites& suites,
+    virtual std::unique_ptr<CApplicationFunction> CreateProduct(CApplication& application,
+                                                                CHostSuites& suites,
                                                                 abi::PluginRef plugin) = 0;
 
 protected:

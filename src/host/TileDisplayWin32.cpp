@@ -56,7 +56,8 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const
     if (const auto* cached = static_cast<const CScreenBitmap*>(tile.GetBitmap())) {
         if (target.BeginBitmapTarget(cached->Get())) target.EndBitmapTarget(source, onScreen);
     } else if (tile.HasColor() || tile.Load()) {
-        auto bitmap = std::make_unique<CScreenBitmap>(target.CreateDibSection24(tile.GetPaddedRect().GetSize()));
+        auto bitmap =
+            std::make_unique<CScreenBitmap>(target.CreateDibSection24(tile.GetPaddedRect().GetSize()));
         if (!bitmap->Get() || !target.BeginBitmapTarget(bitmap->Get())) return onScreen.Rounded();
         const abi::OSErr error = DisplayTilePixels(*m_record, tile, target.GetDC());
         target.EndBitmapTarget(source, onScreen);

@@ -22,11 +22,12 @@ protected:
     // A silent run from the defaults; fills in m_result and m_saved.
     devhost::Report Attempt(devhost::Options options) {
         ForgetLastUsed();
-        options.descriptor = Descriptor{{FourCC("pdRw"), std::string("no values")},
-                                        {param::kFine, 9},
-                                        {param::kMaskOpacity, devhost::Percent{80}},
-                                        {param::kMaskToTransparency, true},
-                                        {param::kPortraitSize, devhost::Enumerated{FourCC("tpPs"), FourCC("psSm")}}};
+        options.descriptor =
+            Descriptor{{FourCC("pdRw"), std::string("no values")},
+                       {param::kFine, 9},
+                       {param::kMaskOpacity, devhost::Percent{80}},
+                       {param::kMaskToTransparency, true},
+                       {param::kPortraitSize, devhost::Enumerated{FourCC("tpPs"), FourCC("psSm")}}};
         m_result = m_original;
         const devhost::Report report = RunFilter(m_result, options);
         m_saved = ReadLastUsed().has_value();
@@ -41,7 +42,8 @@ protected:
 TEST_F(HostFailure, EachCallFailsInTurn) {
     // The run can do without these; where a single key is unreadable, it goes on with what it has.
     const std::set<std::string> harmless{"GetPluginFileSpecification", "setProperty"};
-    const std::set<std::string> keyReads{"open", "getInteger", "getUnitFloat", "getBoolean", "GetType", "GetEnumerated"};
+    const std::set<std::string> keyReads{"open",       "getInteger", "getUnitFloat",
+                                         "getBoolean", "GetType",    "GetEnumerated"};
 
     const int calls = Attempt({}).fallibleCalls;
     const Document complete = m_result;
@@ -86,7 +88,8 @@ TEST_F(HostFailure, AHostThatLacksSomethingIsToldSo) {
         {{.missingSuites = {abi::ActionDescriptorSuite::kName}}, abi::kHostInsufficient},
         {{.missingSuites = {abi::ColorSpaceSuite::kName}}, abi::kHostInsufficient},
         {{.missingSuites = {abi::AccessSuite::kName}}, abi::kNoError},
-        {{.playInfo = abi::PlayInfo::ShowDialog, .missingSuites = {abi::AccessSuite::kName}}, abi::kHostInsufficient},
+        {{.playInfo = abi::PlayInfo::ShowDialog, .missingSuites = {abi::AccessSuite::kName}},
+         abi::kHostInsufficient},
         {{.adjustRecord = [](abi::FilterRecord& record) { record.depth = 32; }}, abi::kBadMode},
     };
     for (const auto& c : cases) {

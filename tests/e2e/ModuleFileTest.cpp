@@ -28,7 +28,9 @@ public:
     explicit CTerminologyReader(std::string_view bytes) : m_rest(bytes) {}
 
     bool AtEnd() const { return m_rest.empty(); }
-    std::string_view Take(std::size_t count) { return std::exchange(m_rest, m_rest.substr(count)).substr(0, count); }
+    std::string_view Take(std::size_t count) {
+        return std::exchange(m_rest, m_rest.substr(count)).substr(0, count);
+    }
     std::string_view Text() { return Take(Number<std::uint8_t>()); }
     FourCCId Code() { return Number<FourCCId>(); }
     int Word() { return Number<std::uint16_t>(); }
@@ -111,11 +113,12 @@ TEST_F(ModuleFile, TheTerminologyIsWellFormedAndNamesRealParameters) {
 }
 
 TEST_F(ModuleFile, ImportsOnlyWhatWindowsBrings) {
-    const std::set<std::string> system{"advapi32.dll", "comctl32.dll", "gdi32.dll",   "kernel32.dll", "msimg32.dll",
-                                       "msvcrt.dll",   "ole32.dll",    "shell32.dll", "user32.dll",   "wininet.dll"};
+    const std::set<std::string> system{"advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll",
+                                       "msimg32.dll",  "msvcrt.dll",   "ole32.dll", "shell32.dll",
+                                       "user32.dll",   "wininet.dll"};
     const auto* base = reinterpret_cast<const char*>(GetHandle());
-    const auto& headers =
-        *reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(
         base + headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
     ASSERT_NE(entry->Name, 0U);

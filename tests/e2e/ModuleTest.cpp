@@ -26,7 +26,8 @@ devhost::Report ExpectNoViolations(devhost::Report report) {
 }  // namespace
 
 void CModuleTest::SetUp() {
-    ASSERT_TRUE(std::getenv("VX_SANDBOX")) << "This test erases the user's settings: run it in scripts/sandbox.";
+    ASSERT_TRUE(std::getenv("VX_SANDBOX"))
+        << "This test erases the user's settings: run it in scripts/sandbox.";
     std::filesystem::remove_all(GetSettingsPath());
     StorePreference(pref::kLicenseAccepted, true);
     StorePreference(pref::kCheckForUpdates, false);

@@ -29,7 +29,8 @@ Descriptor SmoothEverything() {
 double MeasureGrain(const CChannel& channel, const Rect& area) {
     double sum = 0;
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left + 1; x < area.right; ++x) sum += std::abs(channel.Get(x, y) - channel.Get(x - 1, y));
+        for (int x = area.left + 1; x < area.right; ++x)
+            sum += std::abs(channel.Get(x, y) - channel.Get(x - 1, y));
     return sum * 255 / channel.GetMax() / (area.Width() - 1) / area.Height();
 }
 
@@ -70,11 +71,14 @@ TEST_F(SilentRun, SmoothsRgbAndLabAtBothDepths) {
 TEST_F(SilentRun, SmoothsAnySingleChannelAsGrey) {
     for (const int depth : {8, 16}) {
         const CChannel channel = MakeSkin(kSize, depth).colors[1];
-        const Document grey = Filtered({.model = ColorModel::Gray, .colors = {channel}}, {.descriptor = SmoothEverything()});
+        const Document grey =
+            Filtered({.model = ColorModel::Gray, .colors = {channel}}, {.descriptor = SmoothEverything()});
         ExpectSmoothed(channel, grey.colors[0]);
 
-        for (const ColorModel model : {ColorModel::Cmyk, ColorModel::Multichannel, ColorModel::Lab, ColorModel::Rgb}) {
-            const Document other = Filtered({.model = model, .colors = {channel}}, {.descriptor = SmoothEverything()});
+        for (const ColorModel model :
+             {ColorModel::Cmyk, ColorModel::Multichannel, ColorModel::Lab, ColorModel::Rgb}) {
+            const Document other =
+                Filtered({.model = model, .colors = {channel}}, {.descriptor = SmoothEverything()});
             EXPECT_TRUE(other.colors == grey.colors) << static_cast<int>(model) << " at " << depth << " bits";
         }
     }
@@ -86,7 +90,8 @@ TEST_F(SilentRun, ARectangleOffTheOriginIsFilteredLikeAPictureOfItsOwn) {
     const Document result = Filtered(original, {.descriptor = SmoothEverything(), .filterRect = area});
 
     EXPECT_TRUE(Crop(result, area) == Filtered(Crop(original, area), {.descriptor = SmoothEverything()}));
-    for (const Rect& margin : {Rect{0, 0, 800, 13}, Rect{0, 55, 800, 60}, Rect{0, 0, 21, 60}, Rect{790, 0, 800, 60}})
+    for (const Rect& margin :
+         {Rect{0, 0, 800, 13}, Rect{0, 55, 800, 60}, Rect{0, 0, 21, 60}, Rect{790, 0, 800, 60}})
         EXPECT_TRUE(Crop(result, margin) == Crop(original, margin));
 }
 
@@ -101,7 +106,8 @@ TEST_F(SilentRun, LeavesWhatIsNotSelectedWhoeverBlends) {
 
         for (const bool autoMask : {true, false}) {
             SCOPED_TRACE(testing::Message() << depth << " bits, autoMask " << autoMask);
-            const Document result = Filtered(original, {.descriptor = SmoothEverything(), .autoMask = autoMask});
+            const Document result =
+                Filtered(original, {.descriptor = SmoothEverything(), .autoMask = autoMask});
             for (int i = 0; i < 3; ++i) {
                 const CChannel& before = original.colors[i];
                 EXPECT_EQ(MaxDifference(before, result.colors[i], hole), 0);
@@ -136,7 +142,8 @@ TEST_F(SilentRun, TheMaskBecomesTransparencyOnlyWhenAskedAndAllowed) {
 }
 
 TEST_F(SilentRun, PresetTextAndSingleKeysGiveTheSamePicture) {
-    const Descriptor keys{{param::kFine, 12}, {param::kWarmth, -9}, {param::kMaskOpacity, devhost::Percent{60}}};
+    const Descriptor keys{
+        {param::kFine, 12}, {param::kWarmth, -9}, {param::kMaskOpacity, devhost::Percent{60}}};
     CSession session;
     DefineParameters(session.GetValueList());
     session.GetValueList().SetValue(param::kFine, 12);
@@ -145,7 +152,8 @@ TEST_F(SilentRun, PresetTextAndSingleKeysGiveTheSamePicture) {
 
     const Document original = MakeSkin(kSize);
     const Document byKeys = Filtered(original, {.descriptor = keys});
-    EXPECT_TRUE(byKeys == Filtered(original, {.descriptor = Descriptor{{FourCC("pdRw"), session.SaveScriptText()}}}));
+    EXPECT_TRUE(byKeys ==
+                Filtered(original, {.descriptor = Descriptor{{FourCC("pdRw"), session.SaveScriptText()}}}));
     EXPECT_FALSE(byKeys == Filtered(original));
 }
 

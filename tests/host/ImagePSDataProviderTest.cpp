@@ -107,7 +107,9 @@ TEST(ImagePSDataProvider, ChangesTheColorsInsideTheFilterRectangleAndNothingElse
             Document expected = document;
             for (int i = 0; i < c.filtered; ++i) InvertChannel(expected.colors[i], area);
 
-            EXPECT_EQ(RewriteTiles(document, {.filterRect = area, .adjustRecord = hideLayerPlanes}, Invert).result, 0);
+            EXPECT_EQ(
+                RewriteTiles(document, {.filterRect = area, .adjustRecord = hideLayerPlanes}, Invert).result,
+                0);
             EXPECT_TRUE(document == expected) << c.what << " at " << depth << " bits";
         }
     }
@@ -154,7 +156,8 @@ TEST(ImagePSDataProvider, ReadsAReducedImageAndItsSelectionFromTheRightPlace) {
             for (const Point at : {Point{0, 0}, Point{padded.Width() - 1, padded.Height() - 1}}) {
                 const int x = area.left + 2 * (padded.left + at.x);
                 const int y = area.top + 2 * (padded.top + at.y);
-                EXPECT_EQ(tile.GetColorPlanes<std::uint8_t>()[1].At(at.x, at.y), original.colors[1].Get(x, y));
+                EXPECT_EQ(tile.GetColorPlanes<std::uint8_t>()[1].At(at.x, at.y),
+                          original.colors[1].Get(x, y));
                 EXPECT_EQ(tile.GetSelectionMask().At(at.x, at.y), original.selection->Get(x, y));
             }
         }
@@ -227,7 +230,8 @@ TEST(ImagePSDataProvider, KeepsTheFirstErrorAndAsksForNothingMore) {
     ASSERT_GT(calls, 16);
     for (int call = 1; call <= calls; ++call) {
         const devhost::Report report = run({.failAt = call, .failWith = abi::kWriteError});
-        EXPECT_EQ(report.result, report.failedCall == "advanceState" ? abi::kWriteError : abi::kHostInsufficient);
+        EXPECT_EQ(report.result,
+                  report.failedCall == "advanceState" ? abi::kWriteError : abi::kHostInsufficient);
         EXPECT_EQ(report.fallibleCalls, call) << report.failedCall;
     }
 }
@@ -241,7 +245,8 @@ TEST(ImagePSDataProvider, RefusesWhatItCannotFilter) {
         {[](abi::FilterRecord& record) { record.depth = 1; }, abi::kBadMode},
         {[](abi::FilterRecord& record) { record.imageMode = abi::ImageMode::Indexed; }, abi::kBadMode},
         {[](abi::FilterRecord& record) { record.advanceState = nullptr; }, abi::kHostInsufficient},
-        {[](abi::FilterRecord& record) { record.advanceState = [] { return abi::kNoError; }; }, abi::kReadError},
+        {[](abi::FilterRecord& record) { record.advanceState = [] { return abi::kNoError; }; },
+         abi::kReadError},
     };
     for (const auto& c : cases) {
         Document document = MakeSkin(kSize);

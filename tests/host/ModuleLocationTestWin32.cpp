@@ -49,7 +49,8 @@ TEST_F(ModuleLocation, TakesAHandleOnlyIfItIsALoadedModule) {
     EXPECT_EQ(GetModuleInstance(), other);
 
     int onStack = 0;
-    for (void* const handle : std::initializer_list<void*>{&onStack, reinterpret_cast<char*>(other) + 64, nullptr}) {
+    for (void* const handle :
+         std::initializer_list<void*>{&onStack, reinterpret_cast<char*>(other) + 64, nullptr}) {
         Adopt("", handle);
         EXPECT_EQ(GetModuleInstance(), GetModuleHandleW(nullptr));
     }

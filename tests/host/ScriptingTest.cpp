@@ -116,7 +116,8 @@ TEST_F(Scripting, WhatIsRecordedPlaysBack) {
     const CValueDataList recordedValues(Values());
 
     const devhost::Report report = Write();
-    const Descriptor expected{{param::kOutput, 1}, {kText, m_session.SaveScriptText()}, {param::kNewLayerOpacity, 60}};
+    const Descriptor expected{
+        {param::kOutput, 1}, {kText, m_session.SaveScriptText()}, {param::kNewLayerOpacity, 60}};
     ASSERT_EQ(report.recorded, expected);
     EXPECT_EQ(report.recordInfo, abi::RecordInfo::DialogOptional);
 

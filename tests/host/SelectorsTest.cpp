@@ -92,7 +92,8 @@ TEST_F(Selectors, OkRecordsTheValuesAndFiltersOnlyTheCurrentLayer) {
         });
         EXPECT_EQ(report.result, 0);
         ASSERT_TRUE(report.recorded);
-        EXPECT_EQ(report.recorded->front(), (devhost::DescriptorEntry{param::kOutput, static_cast<int>(output)}));
+        EXPECT_EQ(report.recorded->front(),
+                  (devhost::DescriptorEntry{param::kOutput, static_cast<int>(output)}));
         EXPECT_EQ(m_document == m_original, output == OutputTarget::NewLayer);
     }
 }
