@@ -1,6 +1,7 @@
 #include "e2e/ModuleTest.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/ProductTables.h"
 #include "model/Strings.h"
@@ -11,6 +12,8 @@ namespace vx::test {
 namespace {
 
 CSettingsFolder GetSettingsFolder() {
+    if (!std::getenv("VX_SANDBOX"))
+        throw std::runtime_error("These tests erase the user's settings: run them in scripts/sandbox.");
     return CSettingsFolder(GetUserDataFolder());
 }
 
@@ -26,8 +29,6 @@ devhost::Report ExpectNoViolations(devhost::Report report) {
 }  // namespace
 
 void CModuleTest::SetUp() {
-    ASSERT_TRUE(std::getenv("VX_SANDBOX"))
-        << "This test erases the user's settings: run it in scripts/sandbox.";
     std::filesystem::remove_all(GetSettingsPath());
     StorePreference(pref::kLicenseAccepted, true);
     StorePreference(pref::kCheckForUpdates, false);
