@@ -18,19 +18,6 @@ constexpr int kBatchSize = 10'000;
 template <typename Sample>
 using TEntry = std::array<Sample, 4>;
 
-constexpr std::uint8_t ToEntry(std::uint8_t sample) {
-    return sample;
-}
-constexpr std::uint8_t FromEntry(std::uint8_t sample) {
-    return sample;
-}
-constexpr std::uint16_t ToEntry(std::uint16_t sample) {
-    return WordToHost(sample);
-}
-constexpr std::uint16_t FromEntry(std::uint16_t sample) {
-    return HostToWord(sample);
-}
-
 template <typename Sample>
 void Pack(const TColorPlanes<Sample>& planes, const Rect& batch, TEntry<Sample>* entries) {
     const int width = batch.Width();
@@ -39,7 +26,7 @@ void Pack(const TColorPlanes<Sample>& planes, const Rect& batch, TEntry<Sample>*
         const Sample* second = &planes[1].At(batch.left, y);
         const Sample* third = &planes[2].At(batch.left, y);
         for (int x = 0; x < width; ++x)
-            entries[x] = {0, ToEntry(first[x]), ToEntry(second[x]), ToEntry(third[x])};
+            entries[x] = {0, ToHost(first[x]), ToHost(second[x]), ToHost(third[x])};
     }
 }
 
@@ -49,7 +36,7 @@ void Unpack(const TEntry<Sample>* entries, const Rect& batch, const TColorPlanes
     for (int y = batch.top; y < batch.bottom; ++y, entries += width) {
         for (int channel = 0; channel < 3; ++channel) {
             Sample* row = &planes[channel].At(batch.left, y);
-            for (int x = 0; x < width; ++x) row[x] = FromEntry(entries[x][channel + 1]);
+            for (int x = 0; x < width; ++x) row[x] = FromHost(entries[x][channel + 1]);
         }
     }
 }

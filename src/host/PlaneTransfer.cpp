@@ -88,7 +88,7 @@ void CopyInput(const CRequest& request, bool isDeep, TPlaneView<Byte> plane) {
 }
 
 void CopyInput(const CRequest& request, bool /*isDeep*/, TPlaneView<Word> plane) {
-    ConvertPlane<HostToWord>(request.Input<Word>(), plane);
+    ConvertPlane<FromHost<Word>>(request.Input<Word>(), plane);
 }
 
 template <typename Sample>
@@ -98,6 +98,38 @@ abi::OSErr ReadColors(CRequest& request, const ChannelLayout& channels, const TC
         CopyInput(request, channels.isDeep, planes[i]);
     }
     for (int i = channels.colorCount; i < 3; ++i) planes[i].CopyFrom(planes[0]);
+    return abi::kNoError;
+}
+
+template <typename Sample>
+void CopySelected(TPlaneView<const Sample> colors, TPlaneView<const Byte> selection,
+                  TPlaneView<Sample> output) {
+    const int width = output.Width();
+    for (int y = 0; y < output.Height(); ++y) {
+        const Sample* in = colors.Row(y).data();
+        const Byte* selected = selection.Row(y).data();
+        Sample* out = output.Row(y).data();
+        for (int x = 0; x < width; ++x) {
+            const Sample filtered = ToHost(in[x]);
+            const Sample kept = out[x];
+            out[x] = selected[x] ? filtered : kept;
+        }
+    }
+}
+
+template <typename Sample>
+abi::OSErr WriteColors(CRequest& request, const ChannelLayout& channels, const CImageTile& tile) {
+    const Rect core = tile.GetCoreInPlanes();
+    // The way through RGB clips vivid Lab colours, and not every host restores what is not selected.
+    const bool spareUnselected = channels.isLab && !tile.GetSelectionMask().IsEmpty();
+    for (int i = 0; i < channels.colorCount; ++i) {
+        if (const abi::OSErr error = request.FetchOutput(i)) return error;
+        const TPlaneView<const Sample> colors = tile.GetColorPlanes<Sample>()[i].Crop(core);
+        if (spareUnselected)
+            CopySelected(colors, tile.GetSelectionMask().Crop(core), request.Output<Sample>());
+        else
+            ConvertPlane<ToHost<Sample>>(colors, request.Output<Sample>());
+    }
     return abi::kNoError;
 }
 
@@ -156,14 +188,9 @@ abi::OSErr WritePlanes(abi::FilterRecord& record, const ChannelLayout& channels,
     CRequest request(record, tile.GetRect(), 1);
     record.inLoPlane = record.inHiPlane = 0;
 
-    const Rect core = tile.GetCoreInPlanes();
-    for (int i = 0; i < channels.colorCount; ++i) {
-        if (const abi::OSErr error = request.FetchOutput(i)) return error;
-        if (channels.isDeep)
-            ConvertPlane<WordToHost>(tile.GetColorPlanes<Word>()[i].Crop(core), request.Output<Word>());
-        else
-            request.Output<Byte>().CopyFrom(tile.GetColorPlanes<Byte>()[i].Crop(core));
-    }
+    const abi::OSErr colorError = channels.isDeep ? WriteColors<Word>(request, channels, tile)
+                                                  : WriteColors<Byte>(request, channels, tile);
+    if (colorError) return colorError;
     if (!channels.writtenTransparency || tile.GetSkinMask().IsEmpty()) return abi::kNoError;
     return WriteTransparency(request, channels, tile);
 }

@@ -190,6 +190,21 @@ TEST(ImagePSDataProvider, LabIsSeenAsRgbAndWrittenAsLab) {
     }
 }
 
+TEST(ImagePSDataProvider, LabColorsOutsideTheSelectionAreNotClipped) {
+    for (const int depth : {8, 16}) {
+        Document document = MakeNoiseDocument(ColorModel::Lab, 3, depth);
+        document.Select({0, 0, 40, kSize.height});
+        const Document original = document;
+
+        RewriteTiles(document, {.filterRect = Rect::At({}, kSize), .autoMask = false}, Invert);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GT(MaxDifference(document.colors[i], original.colors[i], {39, 0, 40, kSize.height}), 0);
+            EXPECT_EQ(
+                MaxDifference(document.colors[i], original.colors[i], {40, 0, kSize.width, kSize.height}), 0);
+        }
+    }
+}
+
 TEST(ImagePSDataProvider, TheSkinMaskOnlyLowersEditableTransparency) {
     constexpr int kSkin = 100;
     for (const int unit : {1, 128}) {

@@ -20,16 +20,18 @@ inline devhost::CChannel MakeNoise(Size size, int depth, unsigned seed) {
     return channel;
 }
 
-// A patch of skin with a fine grain for the filter to smooth. Both depths hold the same picture.
+// A patch of skin with blotches for the filter to smooth (it spares the finest grain). Both depths hold the
+// same picture.
 inline devhost::Document MakeSkin(Size size, int depth = 8) {
     constexpr int kSkinColor[] = {205, 160, 135};
     auto document = devhost::Document::Blank(devhost::ColorModel::Rgb, size, depth);
-    std::minstd_rand random(1);
+    constexpr int kBlotchSize = 4;
+    const devhost::CChannel noise = MakeNoise(size, 8, 1);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
-            const int grain = static_cast<int>(random() % 9) - 4;
+            const int blotch = noise.Get(x / kBlotchSize, y / kBlotchSize) % 9 - 4;
             for (int i = 0; i < 3; ++i)
-                document.colors[i].Set(x, y, (kSkinColor[i] + grain) * (depth == 16 ? 128 : 1));
+                document.colors[i].Set(x, y, (kSkinColor[i] + blotch) * (depth == 16 ? 128 : 1));
         }
     }
     return document;
