@@ -66,6 +66,7 @@ TEST_F(ModuleFile, TellsTheHostWhatItIs) {
     const std::string selected = "\4\1\16\0"s;
     EXPECT_EQ(properties[FourCC("fici")], whole + selected + selected + whole + selected + whole + selected);
     EXPECT_NE(GetResource(RT_MANIFEST, 2).find("Common-Controls"), std::string_view::npos);
+    EXPECT_NE(GetProcAddress(GetHandle(), "HushgrainProc"), nullptr);
 
     const std::string version(GetResource(RT_VERSION, VS_VERSION_INFO));
     VS_FIXEDFILEINFO* info = nullptr;

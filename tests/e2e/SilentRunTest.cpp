@@ -128,7 +128,8 @@ TEST_F(SilentRun, TheMaskBecomesTransparencyOnlyWhenAskedAndAllowed) {
             for (int x = blue.left; x < blue.right; ++x)
                 for (int i = 0; i < 3; ++i) layer.colors[i].Set(x, y, i == 2 ? max : 0);
         layer.transparency = CChannel(kSize, depth, max * 3 / 4);
-        devhost::Options options{.descriptor = Descriptor{{param::kBrightness, 10}}};
+        devhost::Options options{.descriptor =
+                                     Descriptor{{param::kBrightness, 10}, {param::kEnhanceMaskOnly, false}}};
 
         const Document plain = Filtered(layer, options);
         EXPECT_TRUE(plain.transparency == layer.transparency);
