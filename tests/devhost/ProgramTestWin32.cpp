@@ -62,8 +62,8 @@ TEST(Program, RefusesBadInputInOneLineAndNeverOverwritesThePicture) {
     };
     const std::wstring program = std::filesystem::path("Z:" DEVHOST_PATH).make_preferred();
     for (const auto& c : cases) {
-        const std::wstring command = L"cd /d \"" + folder.GetPath() + L"\" && \"" + program + L"\" --silent " +
-                                     c.arguments + L" 2>errors.txt";
+        const std::wstring command = L"cd /d \"" + folder.GetPath() + L"\" && \"" + program +
+                                     L"\" --silent " + c.arguments + L" 2>errors.txt";
         EXPECT_EQ(_wsystem(command.c_str()), 1) << c.complaint;
         const std::string errors = folder.Read("errors.txt");
         EXPECT_NE(errors.find(c.complaint), std::string::npos) << errors;

@@ -14,6 +14,7 @@ namespace {
 using Microsoft::WRL::ComPtr;
 
 constexpr int kMaxSide = 32767;  // the filter record's rectangles are 16 bits wide
+constexpr const char* kWriteFailure = "the encoder failed, or the disk is full";
 
 // A pixel format in which we exchange pixels with the codecs.
 struct Layout {
@@ -53,6 +54,13 @@ public:
     }
 
     IWICImagingFactory* operator->() const { return m_factory.Get(); }
+
+    ComPtr<IWICStream> OpenFile(const std::filesystem::path& path, DWORD access) const {
+        ComPtr<IWICStream> stream;
+        Check(m_factory->CreateStream(&stream), "it cannot be opened");
+        Check(stream->InitializeFromFilename(path.c_str(), access), "it cannot be opened");
+        return stream;
+    }
 
 private:
     struct Apartment {
@@ -126,29 +134,34 @@ const Layout& ChooseWriteLayout(IWICBitmapFrameEncode& frame, const Document& do
     throw std::runtime_error("its format cannot hold these pixels");
 }
 
-}  // namespace
+ComPtr<IWICBitmapSource> ConvertToLayout(ComPtr<IWICBitmapSource> source, const Layout& layout) {
+    constexpr const char* kFailure = "its pixel format is not supported";
+    WICPixelFormatGUID format;
+    Check(source->GetPixelFormat(&format), kFailure);
+    ComPtr<IWICBitmapSource> converted;
+    // Wine expands a palette to 32 bits only.
+    if (format != layout.format && layout.depth == 8) {
+        Check(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, source.Get(), &converted), kFailure);
+        source = converted;
+    }
+    Check(WICConvertBitmapSource(layout.format, source.Get(), converted.ReleaseAndGetAddressOf()), kFailure);
+    return converted;
+}
 
-Document ReadPicture(const std::filesystem::path& path) {
+Document Decode(const CImaging& imaging, IStream& stream) {
     constexpr const char* kFailure = "it is damaged, or no JPEG, PNG or TIFF picture";
-    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-        throw std::runtime_error("there is no such file");
-
-    const CImaging imaging;
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
     UINT width = 0;
     UINT height = 0;
-    Check(imaging->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
-                                             WICDecodeMetadataCacheOnDemand, &decoder),
+    Check(imaging->CreateDecoderFromStream(&stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder),
           kFailure);
     Check(decoder->GetFrame(0, &frame), kFailure);
     Check(frame->GetSize(&width, &height), kFailure);
     if (std::max(width, height) > kMaxSide) throw std::runtime_error("it has more than 32,767 pixels a side");
 
     const Layout& layout = ChooseReadLayout(imaging, *frame.Get());
-    ComPtr<IWICBitmapSource> source;
-    Check(WICConvertBitmapSource(layout.format, frame.Get(), &source), "its pixel format is not supported");
-
+    const ComPtr<IWICBitmapSource> source = ConvertToLayout(frame.Get(), layout);
     const Size size{static_cast<int>(width), static_cast<int>(height)};
     Document document =
         Document::Blank(layout.colors == 1 ? ColorModel::Gray : ColorModel::Rgb, size, layout.depth);
@@ -171,28 +184,16 @@ Document ReadPicture(const std::filesystem::path& path) {
     return document;
 }
 
-void CheckPictureFormat(const std::filesystem::path& path, const Document& document) {
-    if (FindContainer(path) == GUID_ContainerFormatJpeg &&
-        (document.GetDepth() != 8 || document.transparency))
-        throw std::runtime_error("JPEG holds neither 16 bits nor transparency");
-}
-
-void WritePicture(const std::filesystem::path& path, const Document& document) {
-    constexpr const char* kFailure = "it cannot be written";
-    CheckPictureFormat(path, document);
-
-    const CImaging imaging;
+void Encode(const CImaging& imaging, const Document& document, const GUID& container, bool highByteFirst,
+            IStream& stream) {
     const Size size = document.GetSize();
-    ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapEncoder> encoder;
     ComPtr<IWICBitmapFrameEncode> frame;
-    Check(imaging->CreateStream(&stream), kFailure);
-    Check(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE), kFailure);
-    Check(imaging->CreateEncoder(FindContainer(path), nullptr, &encoder), kFailure);
-    Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache), kFailure);
-    Check(encoder->CreateNewFrame(&frame, nullptr), kFailure);
-    Check(frame->Initialize(nullptr), kFailure);
-    Check(frame->SetSize(size.width, size.height), kFailure);
+    Check(imaging->CreateEncoder(container, nullptr, &encoder), kWriteFailure);
+    Check(encoder->Initialize(&stream, WICBitmapEncoderNoCache), kWriteFailure);
+    Check(encoder->CreateNewFrame(&frame, nullptr), kWriteFailure);
+    Check(frame->Initialize(nullptr), kWriteFailure);
+    Check(frame->SetSize(size.width, size.height), kWriteFailure);
 
     const Layout& layout = ChooseWriteLayout(*frame.Get(), document);
     const auto channels = ListSamples(document, layout);
@@ -202,16 +203,53 @@ void WritePicture(const std::filesystem::path& path, const Document& document) {
         BYTE* out = row.data();
         for (int x = 0; x < size.width; ++x) {
             for (const CChannel* channel : channels) {
-                const std::uint32_t sample =
-                    layout.depth == 8 ? channel->Get(x, y) : ToFile16(channel->Get(x, y));
-                *out++ = static_cast<BYTE>(sample);
-                if (layout.depth == 16) *out++ = static_cast<BYTE>(sample >> 8);
+                if (layout.depth == 8) {
+                    *out++ = static_cast<BYTE>(channel->Get(x, y));
+                    continue;
+                }
+                const std::uint32_t sample = ToFile16(channel->Get(x, y));
+                *out++ = static_cast<BYTE>(highByteFirst ? sample >> 8 : sample);
+                *out++ = static_cast<BYTE>(highByteFirst ? sample : sample >> 8);
             }
         }
-        Check(frame->WritePixels(1, rowBytes, rowBytes, row.data()), kFailure);
+        Check(frame->WritePixels(1, rowBytes, rowBytes, row.data()), kWriteFailure);
     }
-    Check(frame->Commit(), kFailure);
-    Check(encoder->Commit(), kFailure);
+    Check(frame->Commit(), kWriteFailure);
+    Check(encoder->Commit(), kWriteFailure);
+}
+
+// Wine 8's PNG encoder takes 16-bit samples with the high byte first, unlike its decoder and Windows. One
+// pixel sent there and back tells which kind we have.
+bool EncoderWantsHighByteFirst(const CImaging& imaging, const GUID& container) {
+    const Document probe{.colors = std::vector(3, CChannel({1, 1}, 16, 1))};
+    ComPtr<IStream> memory;
+    Check(CreateStreamOnHGlobal(nullptr, TRUE, &memory), kWriteFailure);
+    Encode(imaging, probe, container, false, *memory.Get());
+    Check(memory->Seek({}, STREAM_SEEK_SET, nullptr), kWriteFailure);
+    return Decode(imaging, *memory.Get()) != probe;
+}
+
+}  // namespace
+
+Document ReadPicture(const std::filesystem::path& path) {
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        throw std::runtime_error("there is no such file");
+    const CImaging imaging;
+    return Decode(imaging, *imaging.OpenFile(path, GENERIC_READ).Get());
+}
+
+void CheckPictureFormat(const std::filesystem::path& path, const Document& document) {
+    if (FindContainer(path) == GUID_ContainerFormatJpeg &&
+        (document.GetDepth() != 8 || document.transparency))
+        throw std::runtime_error("JPEG holds neither 16 bits nor transparency");
+}
+
+void WritePicture(const std::filesystem::path& path, const Document& document) {
+    CheckPictureFormat(path, document);
+    const CImaging imaging;
+    const GUID& container = FindContainer(path);
+    const bool highByteFirst = document.GetDepth() == 16 && EncoderWantsHighByteFirst(imaging, container);
+    Encode(imaging, document, container, highByteFirst, *imaging.OpenFile(path, GENERIC_WRITE).Get());
 }
 
 }  // namespace devhost
