@@ -98,6 +98,14 @@ void Send(INPUT input) {
     if (SendInput(1, &input, sizeof input) != 1) throw std::runtime_error("the system refuses input");
 }
 
+// Reading the screen takes a round trip to the display. After the second, all that the display had to say
+// before the first has been said.
+void WaitForDisplay() {
+    const HDC screen = GetDC(nullptr);
+    for (int trip = 0; trip < 2; ++trip) GetPixel(screen, 0, 0);
+    ReleaseDC(nullptr, screen);
+}
+
 // Also takes a quit message that is left over.
 void PumpMessages() {
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
@@ -223,7 +231,10 @@ COLORREF CWindowDriver::GetPixel(HWND window, Point point) {
     });
 }
 
+// Under Wine the X server echoes every move. A late echo of the last one would pull the cursor back.
 void CWindowDriver::MoveOnScreen(Point point) {
+    WaitForDisplay();
+    Settle();
     SetCursorPos(point.x, point.y);
     Settle();
 }

@@ -64,7 +64,7 @@ TEST_F(Dialog, AQuitMessageCancelsEveryDialogAndStillReachesTheHost) {
             user.Click(user.Find(outer, L"b"));
             user.WaitForWindow(L"Inner");
             user.OnWindowThread([] { PostQuitMessage(7); });
-            user.WaitForClose(outer);
+            user.WaitUntil("the quit message", [&] { return quit.message == WM_QUIT; });
         });
     EXPECT_EQ(quit.message, UINT{WM_QUIT});
     EXPECT_EQ(quit.wParam, 7U);
