@@ -34,7 +34,7 @@ private:
         CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true).SetLeadingSpace(10).SetSpacing(10);
         frame.AddGroup(L"Light Bar")
             .SetCaptionStyle(CaptionStyle::LightBar)
-            .AddLabel(L"A label wraps its words when the line is too short for all of them.")
+            .AddLabel(L"A label wraps its words when the line is too short for all of them, as this one is.")
             .SetHeight(36);
 
         CFilterParamGroup& sliders = frame.AddGroup(L"Plain Sliders").SetLeadingSpace(3);

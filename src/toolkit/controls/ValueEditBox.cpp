@@ -139,11 +139,17 @@ bool CValueEditBox::OnTypingKey(int key) {
 void CValueEditBox::OnPaint(ControlDraw& dc) {
     const CBufferScope buffer(dc);
     // Measured even while idle: the press that starts the editing places the caret by these edges.
-    MeasureEdges(dc, m_editor.FormatValue(), GetOwnerRect().right - (IsEditing() ? 3 : 2));
+    MeasureEdges(dc, m_editor.FormatValue(), GetTextRect().right);
     if (IsEditing())
         PaintEditing(dc);
     else
         PaintIdle(dc);
+}
+
+// Inside the frame, whose right and bottom edges are a pixel wider.
+Rect CValueEditBox::GetTextRect() const {
+    const Rect box = GetOwnerRect();
+    return {box.left + 2, box.top + 2, box.right - 3, box.bottom - 3};
 }
 
 void CValueEditBox::MeasureEdges(ControlDraw& dc, std::wstring_view text, int right) {
@@ -156,7 +162,7 @@ void CValueEditBox::PaintIdle(ControlDraw& dc) const {
     const CGenericControl& owner = GetOwner();
     const Rect box = GetOwnerRect();
     dc.DrawText(
-        m_editor.FormatValue(), {box.left + 2, box.top + 2, box.right - 2, box.bottom - 3},
+        m_editor.FormatValue(), GetTextRect(),
         {.font = owner.GetFontStyle(), .color = GetStateTextColor(dc, owner), .align = TextAlign::Right});
     if (owner.IsEnabled() && owner.IsHot())
         dc.DrawFrame({box.left + 2, box.top + 2, box.right - 2, box.bottom - 1},
@@ -167,15 +173,17 @@ void CValueEditBox::PaintEditing(ControlDraw& dc) {
     const FontStyle font = GetOwner().GetFontStyle();
     const Rect box = GetOwnerRect();
     dc.FillRect(box, dc.GetFieldColor());
-    const Rect field =
-        dc.DrawBoxFrame(box, true, BoxRelief::Sunken, GetOwner().GetBackgroundColor(dc)).Inflated(-2, -2);
+    dc.DrawBoxFrame(box, true, BoxRelief::Sunken, GetOwner().GetBackgroundColor(dc));
+    const Rect field = GetTextRect();
     dc.DrawText(m_editor.FormatValue(), field,
                 {.font = font, .color = dc.GetDefaultColor(), .align = TextAlign::Right});
 
     if (const auto selection = m_editor.GetSelection(); !selection.IsEmpty()) {
         const Rect selected{m_edges[selection.begin], field.top, m_edges[selection.end], field.bottom};
         dc.FillRect(selected, dc.GetRole10Color());
-        dc.DrawText(m_editor.GetSelectedText(), selected, {.font = font, .color = dc.GetFieldColor()});
+        // The Silver theme's highlight is nearly white itself.
+        const Color ink = dc.GetTheme() == ColorTheme::Silver ? dc.GetDefaultColor() : dc.GetFieldColor();
+        dc.DrawText(m_editor.GetSelectedText(), selected, {.font = font, .color = ink});
     }
     if (m_caretVisible) {
         const int x = m_edges[m_editor.GetCaret()] - 1;

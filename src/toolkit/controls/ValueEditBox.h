@@ -32,6 +32,7 @@ private:
     bool OnNavigationKey(int key);
     bool OnClipboardKey(int key);
     bool OnTypingKey(int key);
+    Rect GetTextRect() const;
     void PaintIdle(ControlDraw& dc) const;
     void PaintEditing(ControlDraw& dc);
     void MeasureEdges(ControlDraw& dc, std::wstring_view text, int right);

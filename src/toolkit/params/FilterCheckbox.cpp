@@ -87,10 +87,13 @@ void CFilterRadioButton::OnPaint(ControlDraw& dc) {
     const CBufferScope buffer(dc);
     dc.FillRect(GetClientRect(), GetBackgroundColor(dc));
 
-    const Rect circle = GetCheckBoxRect(GetClientRect(), GetFontStyle());
+    // A smooth outline runs through the right and bottom edges too.
+    const Rect box = GetCheckBoxRect(GetClientRect(), GetFontStyle());
+    const Rect circle{box.left, box.top, box.right - 1, box.bottom - 1};
     const Color field = dc.GetFieldColor();
+    // The ring goes over the edge of the face: where ellipses are not smoothed, that keeps it unbroken.
+    dc.FillEllipse(circle, !IsEnabled() ? Darken(field) : IsHot() ? Lighten(field) : field);
     dc.DrawEllipse(circle, dc.GetDefaultColor());
-    dc.FillEllipse(circle.Inflated(-1, -1), !IsEnabled() ? Darken(field) : IsHot() ? Lighten(field) : field);
     if (IsChecked())
         dc.FillEllipse(circle.Inflated(-3, -3), IsEnabled() ? dc.GetDefaultColor() : dc.GetCaptionColor());
 
