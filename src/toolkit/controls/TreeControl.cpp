@@ -87,7 +87,6 @@ void CTreeControl::BuildRows() {
     SetContentSize(m_layout.GetContentSize());
     m_rowsValid = true;
     m_arrangedFor = view;
-    OnRowsRebuilt();
 }
 
 void CTreeControl::Arrange(CTreeLayout& layout, int width) const {

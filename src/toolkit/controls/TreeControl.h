@@ -71,8 +71,6 @@ protected:
     // The selected item holds the typed text. False puts the old one back and lets the editing go on.
     virtual bool OnEditCommitted(TreeItem&, TreeField) { return true; }
 
-    // GetRows has new rows, or new places for them.
-    virtual void OnRowsRebuilt() {}
     // Extra room before the text of every line.
     virtual int GetItemIndent() const { return 0; }
 
