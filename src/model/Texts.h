@@ -41,6 +41,81 @@ inline constexpr wchar_t kCancel[] = L"Cancel";
 
 // ---- Main window ----
 
+inline constexpr wchar_t kSettingsTitle[] = L"Settings";
+inline constexpr wchar_t kSave[] = L"Save";
+inline constexpr wchar_t kSaveSettingsTip[] = L"Save Settings";
+inline constexpr wchar_t kPresetsButton[] = L"Presets";
+inline constexpr wchar_t kPresetsButtonTip[] = L"Manage ";
+inline constexpr wchar_t kPresetLabel[] = L"Preset";
+inline constexpr wchar_t kSmoothingTitle[] = L"DetailSmoothing";
+inline constexpr wchar_t kPortraitSizeLabel[] = L"Portrait Size ";
+inline constexpr wchar_t kPortraitSizeTip[] = L"Select \"head & shoulders\" portrait print size at 300dpi.";
+inline constexpr wchar_t kMaskTitle[] = L"Skin Tones Mask";
+inline constexpr wchar_t kMaskStatusTip[] = L"Mask";
+inline constexpr wchar_t kShowMask[] = L"Show Mask:";
+inline constexpr wchar_t kMatteNone[] = L"None";
+inline constexpr wchar_t kMatteWhite[] = L"White";
+inline constexpr wchar_t kMatteBlack[] = L"Black";
+inline constexpr wchar_t kPickMaskColor[] = L"Pick Mask Color";
+inline constexpr wchar_t kExpandMaskColor[] = L"Expand Mask Color";
+inline constexpr wchar_t kEnhancementsTitle[] = L"Enhancements";
+inline constexpr wchar_t kUseMask[] = L"Use Mask";
+
+inline constexpr wchar_t kPreviewTitle[] = L"Preview";
+inline constexpr wchar_t kFullWindowTip[] = L"Full Window Preview";
+inline constexpr wchar_t kSplitHorizontallyTip[] = L"Split Preview Window Horizontally";
+inline constexpr wchar_t kSplitVerticallyTip[] = L"Split Preview Window Vertically";
+inline constexpr wchar_t kAddPreview[] = L"Add Preview";
+inline constexpr wchar_t kAddPreviewTip[] = L"Add New Preview";
+inline constexpr wchar_t kBracketing[] = L"Bracketing";
+inline constexpr wchar_t kFastPreview[] = L"Fast Preview";
+inline constexpr wchar_t kAccuratePreview[] = L"Accurate";
+inline constexpr wchar_t kNoPreviewAdded[] = L"You have reached the maximum number of previews. Please close some previews to continue.";
+inline constexpr wchar_t kSomePreviewsAdded[] = L"Not all previews were created. You have reached the maximum number of previews.";
+
+inline constexpr wchar_t kLogoTip[] = L"V2llumatrix Plug-in";
+inline constexpr wchar_t kAboutButton[] = L"About";
+inline constexpr wchar_t kHelpButton[] = L"Help";
+inline constexpr wchar_t kHelpFileEnding[] = L"PluginUsersGuide.pdf";
+inline constexpr wchar_t kHelpFileMissing[] = L"Unable to locate help file";
+inline constexpr wchar_t kResetValues[] = L"Reset";
+inline constexpr wchar_t kOutputTitle[] = L"Output";
+inline constexpr wchar_t kOutputTip[] = L"Output Options";
+inline constexpr wchar_t kTransparencyMask[] = L"Create Transparency Mask";
+inline constexpr wchar_t kTransparencyMaskTip[] = L"Check this box to convert \"Skin Tones Mask\" into Transparency Mask.";
+inline constexpr wchar_t kTransparencyLocked[] = L"Transparency channel is locked or not available for the current layer.";
+inline constexpr wchar_t kMaskPreviewTitle[] = L"Mask Preview";
+inline constexpr wchar_t kAutoExpand[] = L"Auto Expand";
+inline constexpr wchar_t kNavigatorTitle[] = L"Navigator";
+
+// ---- Main window: menus ----
+
+inline constexpr wchar_t kMenuUndo[] = L"Undo";
+inline constexpr wchar_t kMenuRedo[] = L"Redo";
+inline constexpr wchar_t kMenuSaveCustom[] = L"Save Custom";
+inline constexpr wchar_t kMenuSetToZero[] = L"Set to zero (0)";
+inline constexpr wchar_t kMenuDoubleClick[] = L"Double Click";
+inline constexpr wchar_t kMenuIncrease[] = L"Increase by 10 (+10)";
+inline constexpr wchar_t kMenuDecrease[] = L"Decrease by 10 (-10)";
+inline constexpr wchar_t kMenuIncreasePercent[] = L"Increase by 10 (+10%)";
+inline constexpr wchar_t kMenuDecreasePercent[] = L"Decrease by 10 (-10%)";
+inline constexpr wchar_t kMenuPreviewsAndStep[] = L" Preview / Step: ";
+inline constexpr wchar_t kMenuClosePreview[] = L"Close Preview";
+inline constexpr wchar_t kMenuCloseOtherPreviews[] = L"Close Other Previews";
+inline constexpr wchar_t kMenuFirstPreview[] = L"First Preview";
+inline constexpr wchar_t kMenuLastPreview[] = L"Last Preview";
+inline constexpr wchar_t kMenuPreviousPreview[] = L"Previous Preview";
+inline constexpr wchar_t kMenuNextPreview[] = L"Next Preview";
+inline constexpr wchar_t kMenuZoomIn[] = L"Zoom In";
+inline constexpr wchar_t kMenuZoomOut[] = L"Zoom Out";
+inline constexpr wchar_t kMenuBestFit[] = L"Best Fit";
+inline constexpr wchar_t kMenuFullWindow[] = L"Full Window";
+inline constexpr wchar_t kMenuSplitHorizontally[] = L"Split Horizontally";
+inline constexpr wchar_t kMenuSplitVertically[] = L"Split Vertically";
+inline constexpr wchar_t kMenuMatteNone[] = L"Mask: None";
+inline constexpr wchar_t kMenuMatteWhite[] = L"Mask: White Matte";
+inline constexpr wchar_t kMenuMatteBlack[] = L"Mask: Black Matte";
+
 // ---- Preview ----
 
 // ---- Pickers ----
