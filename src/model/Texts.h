@@ -70,8 +70,10 @@ inline constexpr wchar_t kAddPreviewTip[] = L"Add New Preview";
 inline constexpr wchar_t kBracketing[] = L"Bracketing";
 inline constexpr wchar_t kFastPreview[] = L"Fast Preview";
 inline constexpr wchar_t kAccuratePreview[] = L"Accurate";
-inline constexpr wchar_t kNoPreviewAdded[] = L"You have reached the maximum number of previews. Please close some previews to continue.";
-inline constexpr wchar_t kSomePreviewsAdded[] = L"Not all previews were created. You have reached the maximum number of previews.";
+inline constexpr wchar_t kNoPreviewAdded[] =
+    L"You have reached the maximum number of previews. Please close some previews to continue.";
+inline constexpr wchar_t kSomePreviewsAdded[] =
+    L"Not all previews were created. You have reached the maximum number of previews.";
 
 inline constexpr wchar_t kLogoTip[] = L"V2llumatrix Plug-in";
 inline constexpr wchar_t kAboutButton[] = L"About";
@@ -82,8 +84,10 @@ inline constexpr wchar_t kResetValues[] = L"Reset";
 inline constexpr wchar_t kOutputTitle[] = L"Output";
 inline constexpr wchar_t kOutputTip[] = L"Output Options";
 inline constexpr wchar_t kTransparencyMask[] = L"Create Transparency Mask";
-inline constexpr wchar_t kTransparencyMaskTip[] = L"Check this box to convert \"Skin Tones Mask\" into Transparency Mask.";
-inline constexpr wchar_t kTransparencyLocked[] = L"Transparency channel is locked or not available for the current layer.";
+inline constexpr wchar_t kTransparencyMaskTip[] =
+    L"Check this box to convert \"Skin Tones Mask\" into Transparency Mask.";
+inline constexpr wchar_t kTransparencyLocked[] =
+    L"Transparency channel is locked or not available for the current layer.";
 inline constexpr wchar_t kMaskPreviewTitle[] = L"Mask Preview";
 inline constexpr wchar_t kAutoExpand[] = L"Auto Expand";
 inline constexpr wchar_t kNavigatorTitle[] = L"Navigator";
