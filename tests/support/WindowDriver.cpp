@@ -99,7 +99,7 @@ void Send(INPUT input) {
 }
 
 // Reading the screen takes a round trip to the display. After the second, all that the display had to say
-// before the first has been said.
+// before the first has been said. Not for a second thread: two that share the connection can deadlock.
 void WaitForDisplay() {
     const HDC screen = GetDC(nullptr);
     for (int trip = 0; trip < 2; ++trip) GetPixel(screen, 0, 0);
@@ -233,7 +233,7 @@ COLORREF CWindowDriver::GetPixel(HWND window, Point point) {
 
 // Under Wine the X server echoes every move. A late echo of the last one would pull the cursor back.
 void CWindowDriver::MoveOnScreen(Point point) {
-    WaitForDisplay();
+    OnWindowThread(WaitForDisplay);
     Settle();
     SetCursorPos(point.x, point.y);
     Settle();
