@@ -126,6 +126,23 @@ inline constexpr wchar_t kMenuMatteBlack[] = L"Mask: Black Matte";
 
 // ---- Lists ----
 
+inline constexpr wchar_t kUnnamedPresetGroup[] = L"Custom Presets";
+inline constexpr wchar_t kNamesOnly[] = L"Names Only";
+inline constexpr wchar_t kNamesOnlyTooltip[] = L"Display Names Only";
+inline constexpr wchar_t kThumbnails[] = L"Thumbnails";
+inline constexpr wchar_t kThumbnailsTooltip[] = L"Display Thumbnail Previews";
+inline constexpr wchar_t kThumbnailSize[] = L"Thumbnail Size";
+inline constexpr wchar_t kThumbnailPending[] = L"Processing...";
+inline constexpr wchar_t kTabLabelPrefix[] = L"Preview ";
+inline constexpr wchar_t kSummaryEllipsis[] = L"...";
+inline constexpr wchar_t kUndoTooltip[] = L"Undo";
+inline constexpr wchar_t kRedoTooltip[] = L"Redo";
+inline constexpr wchar_t kInitialSettingsStep[] = L"<initial settings>";
+inline constexpr wchar_t kPresetStep[] = L"Preset";
+inline constexpr wchar_t kMultipleGroupsStep[] = L"Multiple Group Changes";
+inline constexpr wchar_t kChangedFrom[] = L" from ";
+inline constexpr wchar_t kChangedTo[] = L" to ";
+
 // ---- Dialogs ----
 
 // ---- About box and updates ----

@@ -14,7 +14,7 @@ public:
         SetIndentTabs(true);
         SetFirstTabX(10);
         SetDrawBaseFrame(false);
-        CreateTabList();
+        CreateTabList<CTabDropDown>(*this);
         SetTooltip(L"Closable tabs");
         for (int number = 1; number <= tabCount; ++number) {
             const std::wstring caption = L"Tab " + std::to_wstring(number);

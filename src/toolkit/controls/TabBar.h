@@ -65,10 +65,10 @@ protected:
     // The user has clicked the tab's cross. Free to delete the tab.
     virtual void CloseTab(int /*index*/) {}
 
-    // Puts a List(parent, bar) at the right end, and lets the bar scroll. Call it before OnCreate.
-    template <typename List = CTabDropDown>
-    List& CreateTabList() {
-        m_tabList = std::make_unique<List>(GetParent(), *this);
+    // Puts a List(parent, args...) at the right end, and lets the bar scroll. Call it before OnCreate.
+    template <typename List, typename... Args>
+    List& CreateTabList(Args&&... args) {
+        m_tabList = std::make_unique<List>(GetParent(), std::forward<Args>(args)...);
         return static_cast<List&>(*m_tabList);
     }
     void SetFirstTabX(int x) { m_firstTabX = x; }
