@@ -122,7 +122,20 @@ inline constexpr wchar_t kMenuMatteBlack[] = L"Mask: Black Matte";
 
 // ---- Preview ----
 
-// ---- Pickers ----
+// ---- Bracketing dialog ----
+
+inline constexpr wchar_t kBracketingTitle[] = L"Parameter Bracketing";
+inline constexpr wchar_t kBracketingExplanation[] =
+    L"Bracketing will create a series of \"Preview\" tabs with specified \"Bracketing Step\" for the "
+    L"selected \"Parameter\". When you select \"Replace open previews\", all currently open previews will be "
+    L"replaced with new ones.";
+inline constexpr wchar_t kBracketingParameter[] = L"Parameter: ";
+inline constexpr wchar_t kBracketingParameterTip[] = L"Select the parameter";
+inline constexpr wchar_t kBracketingCount[] = L"Number of Previews: ";
+inline constexpr wchar_t kBracketingCountTip[] = L"Select the number of generated previews";
+inline constexpr wchar_t kBracketingStep[] = L"Bracketing Step: ";
+inline constexpr wchar_t kBracketingStepTip[] = L"Select the bracketing step";
+inline constexpr wchar_t kBracketingReplace[] = L"Replace open previews";
 
 // ---- Lists ----
 

@@ -1,0 +1,42 @@
+#include "filterdlg/mask/ImageVXMaskPreview.h"
+
+#include <utility>
+
+#include "imaging/jobs/ImageFilter.h"
+#include "model/ParameterIds.h"
+#include "model/Preferences.h"
+#include "toolkit/core/GenericDialog.h"
+
+namespace vx {
+
+CImageVXMaskPreview::CImageVXMaskPreview(CGenericControl* parent, CImageDataProvider& provider,
+                                         CImageFilter& filter)
+    : CPictureThumbnail(parent, provider), m_filter(filter) {}
+
+void CImageVXMaskPreview::SetParameters(CValueDataList values) {
+    m_values = std::move(values);
+    m_values.SetValue(param::kMaskMatte, MaskMatte::White);
+    m_values.SetValue(param::kMaskFeathering, 0);
+    InvalidateParameters();
+    if (IsVisible()) Invalidate();
+}
+
+void CImageVXMaskPreview::InvalidateParameters() {
+    if (CImageTile* tile = GetTile()) tile->DropBitmap();
+}
+
+void CImageVXMaskPreview::OnPaint(ControlDraw& dc) {
+    RenderMask();
+    const bool matchesMask = GetDialog()->GetPreferences().IsOn(pref::kMatchBackgroundToMask);
+    const CBufferScope buffer(dc);
+    DrawPicture(dc, matchesMask ? dc.GetFullWhiteColor() : dc.GetThumbnailBackgroundColor());
+    DrawBorder(dc);
+}
+
+void CImageVXMaskPreview::RenderMask() {
+    CImageTile* tile = GetTile();
+    if (!tile || tile->HasBitmap() || m_values.empty()) return;
+    if (tile->Load()) m_filter.RunJobNow(*tile, &m_values);
+}
+
+}  // namespace vx
