@@ -6,6 +6,7 @@
 
 #include "platform/ScopedFlag.h"
 #include "toolkit/controls/FilterLabel.h"
+#include "toolkit/core/Keyboard.h"
 
 namespace vx {
 namespace {
@@ -87,7 +88,7 @@ void CGenericDropDown::HidePopup() {
 
 void CGenericDropDown::OnFocusLeft() {
     if (!m_open) return;
-    m_suppressClick = IsMouseOver();
+    m_suppressClick = IsMouseOver() && !IsKeyDown(VK_TAB);
     Open(false);
 }
 

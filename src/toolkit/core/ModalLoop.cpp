@@ -189,8 +189,11 @@ void CModalLoop::Press(CGenericControl& control, Point point, const MSG& message
     tooltips.SetActive(false);
     tooltips.SetActive(true);
 
-    if (message.hwnd == control.GetWindow()) SetFocus(message.hwnd);
-    if (!alive || !control.HasWindow()) return;
+    if (message.hwnd == control.GetWindow()) {
+        SetFocus(message.hwnd);
+        // An edit that is refused takes the focus back, after a message box that has used up the release.
+        if (!alive || !control.HasFocus()) return;
+    }
     dialog.m_captured = &control;
     SetCapture(dialog.GetWindow());
     if (message.message == WM_LBUTTONDBLCLK)

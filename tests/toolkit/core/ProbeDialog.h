@@ -104,7 +104,9 @@ private:
     bool OnCancel(bool fromCloseBox) override { return Ask(fromCloseBox ? "close" : "cancel"); }
     void OnCommit() override { m_log.Add("commit"); }
     bool OnShortcutKey(bool ctrl, bool shift, bool, int key) override {
-        if (key < 'A' || key > 'Z') return false;
+        const CGenericControl* focused = GetFocusedControl();
+        const bool typing = focused && !focused->IsOwnerDrawn();
+        if (typing || key < 'A' || key > 'Z') return false;
         m_log.Add(std::string(ctrl ? "ctrl+" : "") + (shift ? "shift+" : "") + static_cast<char>(key));
         return true;
     }
