@@ -4,10 +4,16 @@
 
 #include "toolkit/controls/GenericDropDown.h"
 #include "toolkit/controls/Triangle.h"
+#include "toolkit/core/Mouse.h"
 
 namespace vx {
 
 CDropDownButton::CDropDownButton(CGenericDropDown* dropDown) : CPushButton(dropDown), m_dropDown(*dropDown) {}
+
+// Not the hot flag, which lags behind a quick mouse.
+bool CDropDownButton::IsMouseOver() const {
+    return GetScreenRect().Contains(GetCursorPosition());
+}
 
 void CDropDownButton::OnLButtonUp(Point point) {
     CPushButton::OnLButtonUp(point);

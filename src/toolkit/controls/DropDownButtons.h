@@ -12,6 +12,7 @@ public:
     explicit CDropDownButton(CGenericDropDown* dropDown);
 
     bool IsTabStop() const override { return true; }
+    bool IsMouseOver() const override;
     void OnLButtonUp(Point point) override;
     void OnClick(Point point) override;
     void OnMouseWheel(Point point, int delta) override;

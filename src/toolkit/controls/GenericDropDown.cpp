@@ -73,7 +73,7 @@ void CGenericDropDown::ShowPopup() {
     GetList().EnsureSelectionVisible();
     // Not through Show, which would bring out every hidden control of the options panel as well.
     const bool takeFocus = ListTakesFocus();
-    SetWindowPos(m_popup.GetWindow(), HWND_TOP, 0, 0, 0, 0,
+    SetWindowPos(m_popup.GetWindow(), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | (takeFocus ? 0 : SWP_NOACTIVATE));
     if (takeFocus) GetList().SetFocus();
     m_popup.Invalidate();
@@ -81,6 +81,8 @@ void CGenericDropDown::ShowPopup() {
 
 void CGenericDropDown::HidePopup() {
     if (!std::exchange(m_open, false)) return;
+    // Left to itself, the system might pass the activation to some other window.
+    if (!m_leaving && GetActiveWindow() == m_popup.GetWindow()) GetDialog()->Activate();
     if (m_popup.HasWindow()) ShowWindow(m_popup.GetWindow(), SW_HIDE);
     GetDialog()->SetOpenPopup(nullptr);
     GetDialog()->SetCaptionKeptActive(false);
@@ -89,6 +91,7 @@ void CGenericDropDown::HidePopup() {
 void CGenericDropDown::OnFocusLeft() {
     if (!m_open) return;
     m_suppressClick = IsMouseOver() && !IsKeyDown(VK_TAB);
+    const CScopedFlag leaving(m_leaving);
     Open(false);
 }
 

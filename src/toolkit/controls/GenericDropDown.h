@@ -71,7 +71,8 @@ private:
     int m_captionWidth = 80;
     int m_popupWidth = 0;
     bool m_open = false;
-    bool m_stepping = false;
+    bool m_stepping = false;       // a key or the wheel is moving the selection
+    bool m_leaving = false;        // the focus is on its way elsewhere
     bool m_suppressClick = false;  // the press that has just closed the list must not open it again
     CGenericDropDownDlg m_popup;
 };
