@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "support/WindowThread.h"
 
@@ -16,11 +17,22 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr wchar_t kMenuClass[] = L"#32768";
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
-// Mouse events carry our own time, so that the machine's pace does not decide what is a double click.
-DWORD g_mouseTime = 0;
+// Of the latest press.
+Point g_pressPoint;
+DWORD g_pressTime = 0;
 
+// Really waits, but only before a second press in one place. Dating the press ahead would not do: the X
+// server ignores a change of focus that bears a time still to come.
 void LetDoubleClickTimePass() {
-    g_mouseTime = std::max(g_mouseTime, GetTickCount()) + 2 * GetDoubleClickTime();
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const Point moved = ToPoint(cursor) - std::exchange(g_pressPoint, ToPoint(cursor));
+    if (std::abs(moved.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+        std::abs(moved.y) <= GetSystemMetrics(SM_CYDOUBLECLK)) {
+        while (GetTickCount() - g_pressTime <= GetDoubleClickTime())
+            std::this_thread::sleep_for(kPollInterval);
+    }
+    g_pressTime = GetTickCount();
 }
 
 std::string Quote(std::wstring_view text) {
@@ -237,15 +249,25 @@ void CWindowDriver::MoveOnScreen(Point point) {
     Settle();
     SetCursorPos(point.x, point.y);
     Settle();
+    if (m_heldKeys.empty()) return;
+
+    // After a move Wine takes the modifiers from the X server, which knows nothing of ours.
+    WaitForDisplay();
+    Settle();
+    for (const int key : std::vector(m_heldKeys)) {
+        if (OnWindowThread([key] { return GetAsyncKeyState(key) >= 0; })) KeyDown(key);
+    }
 }
 
 void CWindowDriver::MoveTo(HWND window, std::optional<Point> point) {
     MoveOnScreen(ToScreen(window, point));
 }
 
+// Both presses of a double click bear one time, so that the machine's pace cannot part them.
 void CWindowDriver::SendMouse(DWORD flags, int data) {
-    Send({.type = INPUT_MOUSE,
-          .mi = {.mouseData = static_cast<DWORD>(data), .dwFlags = flags, .time = g_mouseTime}});
+    const DWORD time = flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN) ? g_pressTime : 0;
+    Send(
+        {.type = INPUT_MOUSE, .mi = {.mouseData = static_cast<DWORD>(data), .dwFlags = flags, .time = time}});
 }
 
 void CWindowDriver::Press() {

@@ -129,6 +129,7 @@ TEST_F(ButtonTest, AnAutoRepeatButtonStepsAtOnceThenPausesThenRepeats) {
         user.DoubleClick(more);
         EXPECT_EQ(user.OnWindowThread([&] { return counter.count; }), 2);
 
+        user.MoveTo(more, Point{2, 2});
         const auto start = std::chrono::steady_clock::now();
         user.Press();
         user.WaitUntil("two repeats", [&] { return counter.count == 5; });
