@@ -122,6 +122,13 @@ inline constexpr wchar_t kMenuMatteBlack[] = L"Mask: Black Matte";
 
 // ---- Preview ----
 
+inline constexpr wchar_t kBefore[] = L"Before";
+inline constexpr wchar_t kAfter[] = L"After";
+inline constexpr wchar_t kPreviewFailed[] = L"Preview failed";
+inline constexpr wchar_t kZoomInButton[] = L"+";
+inline constexpr wchar_t kZoomOutButton[] = L"-";
+inline constexpr wchar_t kZoomBestFitEntry[] = L"Best Fit";
+
 // ---- Bracketing dialog ----
 
 inline constexpr wchar_t kBracketingTitle[] = L"Parameter Bracketing";

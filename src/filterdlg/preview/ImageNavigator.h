@@ -19,7 +19,6 @@ public:
     // Scrolls the view to the middle of the selection, or of the picture. Both must have been laid out.
     void CenterOnView();
 
-    void SetRect(const Rect& rect) override;
     void InvalidateParameters() override;
 
     void OnPaint(ControlDraw& dc) override;
@@ -29,11 +28,13 @@ public:
     void OnMouseLeave() override {}
     void OnLButtonDown(Point point) override;
     void OnLButtonDblClk(Point point) override { OnLButtonDown(point); }
-    void OnLButtonUp(Point) override { m_grabOffset.reset(); }
+    void OnLButtonUp(Point point) override;
     bool OnSetCursor(Point point) override;
 
 private:
     CNavigatorGeometry GetGeometry() const;
+    // At the scale that suits the present size.
+    CImage& GetThumbnail();
 
     CImageView& m_view;
     std::optional<CImage> m_thumbnail;

@@ -40,14 +40,20 @@ public:
     bool OnSetCursor(Point point) override;
 
 private:
+    struct PickDrag {
+        MaskColor snapshot;  // as the click left the values
+        Point lastPoint;
+    };
+
     bool IsPicking() const;
+    void DragTo(Point point);
     MaskColor Pick(Color color, const MaskColor& target) const;
     void ApplyMaskColor(const MaskColor& color);
 
     CValueList& m_liveValues;
     CPickListener& m_listener;
     PickMode m_pickMode = PickMode::None;
-    std::optional<MaskColor> m_pickSnapshot;  // during a drag: the values as its click left them
+    std::optional<PickDrag> m_drag;
 };
 
 }  // namespace vx

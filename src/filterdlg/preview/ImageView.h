@@ -9,6 +9,8 @@
 
 namespace vx {
 
+class CPreviewPainter;
+
 // The large preview: the picture filtered with the current values, zoomed, panned and perhaps split into
 // before and after. Its dialog enables and ticks the items of its context menu (IsCommandEnabled,
 // IsCommandChecked). Zooms are in percent.
@@ -55,6 +57,7 @@ public:
     void OnLButtonDown(Point point) override;
     void OnLButtonDblClk(Point point) override { OnLButtonDown(point); }
     void OnLButtonUp(Point point) override;
+    void OnRButtonDown(Point point) override;
     void OnMouseWheel(Point point, int delta) override;
     // The cursor follows Ctrl, Alt and the space bar. The key is never used up.
     bool OnKeyDown(int key) override;
@@ -71,6 +74,11 @@ private:
         Point anchor;          // the press, less the scroll offset at that time
         bool showsUnfiltered;  // unless it began in the unfiltered half of a split view
     };
+
+    void PaintFirstHalf(CPreviewPainter& painter);
+    void PaintSecondHalf(ControlDraw& dc, CPreviewPainter& painter);
+    void PaintOverlays(CPreviewPainter& painter);
+    bool ShowsUnfiltered() const { return m_pan && IsCaptured() && m_pan->showsUnfiltered; }
 
     void OnTimer() override;
     void OnProgress();

@@ -1,0 +1,257 @@
+#include "filterdlg/preview/ImageView.h"
+
+#include <algorithm>
+
+#include "filterdlg/preview/PreviewPainter.h"
+#include "imaging/tiles/ImageDataProvider.h"
+#include "model/Preferences.h"
+#include "model/Texts.h"
+#include "toolkit/core/GenericDialog.h"
+#include "toolkit/core/Keyboard.h"
+#include "toolkit/core/Mouse.h"
+#include "toolkit/draw/Cursor.h"
+
+namespace vx {
+namespace {
+
+constexpr int kPreferredHeight = 420;
+constexpr int kProgressPerRedraw = 20;
+constexpr float kWheelZoomFactor = 1.2F;
+
+constexpr int kLabelFadeStart = 10;
+constexpr int kLabelAlpha = 128;
+constexpr int kLabelHoldMs = 1000;
+constexpr int kLabelFadeStepMs = 20;
+
+}  // namespace
+
+CImageView::CImageView(CGenericControl* parent, CImageDataProvider& source, CImageFilter& filter)
+    : CGenericButton(parent),
+      m_source(source),
+      m_levels(source),
+      m_viewport(source.GetSize(), m_levels.GetZoomLimit()),
+      m_renderer(m_levels, m_viewport, filter, [this] { OnProgress(); }) {
+    SetHeight(kPreferredHeight);
+}
+
+void CImageView::SetImageReady() {
+    m_imageReady = true;
+    Invalidate(false);
+}
+
+void CImageView::SetParameters(const CValueDataList& values, PreviewMode mode) {
+    const PreviewLevel* const levelBefore = &m_renderer.GetLevel();
+    const bool hadFailed = m_renderer.HasFailed();
+    m_renderer.SetMode(mode);
+    const bool changed = m_renderer.SetValues(values);
+    if (!m_imageReady) return;
+
+    if (changed) m_shownProgress.reset();
+    // As a rule the old result stays on the screen until the jobs report, which keeps a slider fluid.
+    const bool looksDifferent = changed && (hadFailed || m_renderer.GetMatte() != MaskMatte::None);
+    m_renderer.RequestVisibleTiles();
+    if (looksDifferent || &m_renderer.GetLevel() != levelBefore) Invalidate();
+}
+
+void CImageView::SetSplitMode(SplitMode mode) {
+    m_viewport.SetSplitMode(mode);
+    m_labelFade = m_viewport.IsSplit() ? kLabelFadeStart : 0;
+    Stop();
+    if (m_labelFade > 0) Start(kLabelHoldMs);
+    RedrawAll();
+}
+
+void CImageView::SetZoom(float zoom, std::optional<Point> point) {
+    if (point)
+        m_viewport.SetZoom(zoom, *point);
+    else
+        m_viewport.SetZoom(zoom);
+    RedrawAll();
+}
+
+void CImageView::ZoomIn(std::optional<Point> point) {
+    SetZoom(GetZoomStepAbove(GetZoom()), point);
+}
+
+void CImageView::ZoomOut(std::optional<Point> point) {
+    SetZoom(GetZoomStepBelow(GetZoom()), point);
+}
+
+void CImageView::SetScrollOffset(Point offset) {
+    const Point before = m_viewport.GetScrollOffset();
+    m_viewport.SetScrollOffset(offset);
+    if (m_viewport.GetScrollOffset() != before) RedrawAll();
+}
+
+void CImageView::CenterOn(Point picturePoint) {
+    m_viewport.CenterOn(picturePoint);
+    RedrawAll();
+}
+
+void CImageView::RedrawAll() {
+    m_renderer.Retry();
+    Invalidate();
+    RedrawCompanions();
+}
+
+void CImageView::RedrawCompanions() {
+    for (const TWeakRef<CGenericControl>& companion : m_companions)
+        if (companion) companion->Invalidate();
+}
+
+void CImageView::SetRect(const Rect& rect) {
+    m_viewport.SetClientSize(rect.GetSize());
+    CGenericButton::SetRect(rect);
+    RedrawCompanions();
+}
+
+void CImageView::InvalidateParameters() {
+    m_renderer.Reset();
+    Invalidate(false);
+}
+
+bool CImageView::IsCommandEnabled(CommandId id) const {
+    return GetDialog()->IsCommandEnabled(id);
+}
+
+bool CImageView::IsCommandChecked(CommandId id) const {
+    return GetDialog()->IsCommandChecked(id);
+}
+
+std::optional<Color> CImageView::SampleColor(Point point) {
+    return vx::SampleColor(m_renderer.GetLevel().before, m_viewport.ViewToImage(point));
+}
+
+// ---- Painting
+
+void CImageView::OnPaint(ControlDraw& dc) {
+    const CBufferScope buffer(dc);
+    dc.FillRect(GetClientRect(), dc.GetPreviewBackgroundColor());
+    dc.DrawBoxFrame(GetClientRect(), true, BoxRelief::Raised, GetBackgroundColor(dc));
+    if (!m_imageReady || m_viewport.GetSecondHalfRect().IsEmpty()) return;
+
+    CPreviewPainter painter(dc, m_viewport, m_renderer);
+    PaintSecondHalf(dc, painter);
+    if (m_viewport.IsSplit()) {
+        PaintFirstHalf(painter);
+        painter.DrawDivider(dc.GetPreviewBackgroundColor());
+    }
+    PaintOverlays(painter);
+}
+
+void CImageView::PaintFirstHalf(CPreviewPainter& painter) {
+    const Rect half = m_viewport.GetFirstHalfRect();
+    painter.DrawPictureFrame(painter.DrawTiles(m_renderer.GetLevel().before, half, false), half);
+}
+
+void CImageView::PaintSecondHalf(ControlDraw& dc, CPreviewPainter& painter) {
+    const Rect half = m_viewport.GetSecondHalfRect();
+    const MaskMatte matte = m_renderer.GetMatte();
+    const bool meltsIntoBackground =
+        matte != MaskMatte::None && GetDialog()->GetPreferences().IsOn(pref::kMatchBackgroundToMask);
+    if (meltsIntoBackground)
+        dc.FillRect(half, matte == MaskMatte::White ? dc.GetFullWhiteColor() : dc.GetBlackColor());
+
+    if (!ShowsUnfiltered()) m_renderer.RequestVisibleTiles();
+    const PreviewContent content =
+        ShowsUnfiltered() ? PreviewContent::Unfiltered : m_renderer.PrepareContent();
+    PreviewLevel& level = m_renderer.GetLevel();
+    Rect picture;
+    switch (content) {
+    case PreviewContent::Finished: picture = painter.DrawTiles(level.after, half, true); break;
+    case PreviewContent::Previous: picture = painter.DrawTiles(level.after, half, false); break;
+    case PreviewContent::Quick: picture = painter.DrawTiles(m_levels.GetQuickImage(), half, true); break;
+    case PreviewContent::Unfiltered: picture = painter.DrawTiles(level.before, half, false); break;
+    }
+    if (!meltsIntoBackground) painter.DrawPictureFrame(picture, half);
+}
+
+void CImageView::PaintOverlays(CPreviewPainter& painter) {
+    m_shownProgress = m_renderer.GetVisibleProgress();
+    if (m_renderer.HasFailed())
+        painter.DrawStatus(text::kPreviewFailed);
+    else if (m_shownProgress)
+        painter.DrawStatus(FormatPercent(*m_shownProgress));
+    if (m_labelFade > 0) painter.DrawSplitLabels(m_labelFade * kLabelAlpha / kLabelFadeStart);
+}
+
+void CImageView::OnProgress() {
+    const std::optional<int> progress = m_renderer.GetVisibleProgress();
+    if (!progress || *progress - m_shownProgress.value_or(0) >= kProgressPerRedraw) Invalidate();
+}
+
+// The labels fade in fewer steps where a paint has many full-size tiles to reduce.
+void CImageView::OnTimer() {
+    const bool fullSize = !m_renderer.PrefersReducedLevel();
+    const int step = 2 + (fullSize && GetZoom() < 50) + (fullSize && GetZoom() < 25);
+    m_labelFade = std::max(m_labelFade - step, 0);
+    Stop();
+    if (m_labelFade > 0) Start(kLabelFadeStepMs);
+    Invalidate();
+}
+
+// ---- Input
+
+void CImageView::OnLButtonDown(Point point) {
+    if (IsCtrlDown()) {
+        ZoomIn(point);
+    } else if (IsAltDown()) {
+        ZoomOut(point);
+    } else {
+        const bool inBeforeHalf = m_viewport.IsSplit() && m_viewport.GetFirstHalfRect().Touches(point);
+        m_pan = Pan{.anchor = point - m_viewport.GetScrollOffset(), .showsUnfiltered = !inBeforeHalf};
+        Invalidate();
+    }
+    OnSetCursor(point);
+}
+
+void CImageView::OnMouseMove(Point point) {
+    if (m_pan) SetScrollOffset(point - m_pan->anchor);
+}
+
+void CImageView::OnLButtonUp(Point point) {
+    EndPan();
+    OnSetCursor(point);
+}
+
+// No release arrives when another window has taken the mouse away.
+void CImageView::OnMouseHover(Point) {
+    EndPan();
+}
+
+void CImageView::OnRButtonDown(Point point) {
+    EndPan();
+    CGenericButton::OnRButtonDown(point);
+}
+
+void CImageView::EndPan() {
+    if (!m_pan) return;
+    m_pan.reset();
+    RedrawAll();
+}
+
+void CImageView::OnMouseWheel(Point point, int delta) {
+    if (delta == 0) return;
+    if (IsAltDown())
+        return SetZoom(delta > 0 ? GetZoom() * kWheelZoomFactor : GetZoom() / kWheelZoomFactor, point);
+
+    Point offset = m_viewport.GetScrollOffset();
+    int& axis = IsCtrlDown() ? offset.x : offset.y;
+    axis = static_cast<int>(axis + GetZoom() * static_cast<float>(delta) / 10.0);
+    SetScrollOffset(offset);
+}
+
+bool CImageView::OnKeyDown(int) {
+    if (IsMouseOver()) OnSetCursor(ScreenToClient(GetCursorPosition()));
+    return false;
+}
+
+bool CImageView::OnSetCursor(Point) {
+    SetMouseCursor(IsCaptured()   ? CursorId::Grab
+                   : IsCtrlDown() ? CursorId::ZoomIn
+                   : IsAltDown()  ? CursorId::ZoomOut
+                                  : CursorId::Hand);
+    return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,191 @@
+#include "filterdlg/preview/PreviewRenderer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/Boundary.h"
+
+namespace vx {
+namespace {
+
+// Any job that fails takes all the others with it, a thumbnail's too, so a second try is worth while.
+constexpr int kMaxFailures = 2;
+
+constexpr FourCCId kMaskParameters[] = {param::kMaskHue,      param::kMaskSaturation, param::kMaskLuminance,
+                                        param::kMaskLatitude, param::kMaskOpacity,    param::kMaskFuzziness,
+                                        param::kMaskMatte};
+
+bool HasResult(const CImageTile* tile) {
+    return !tile->IsDirty();
+}
+
+void Outdate(CImage& image) {
+    for (CImageTile& tile : image.GetTiles()) {
+        tile.SetDirty(true);
+        tile.Unload();
+    }
+}
+
+}  // namespace
+
+CPreviewRenderer::CPreviewRenderer(CPreviewLevels& levels, const CViewport& viewport, CImageFilter& filter,
+                                   std::function<void()> onProgress)
+    : m_levels(levels), m_viewport(viewport), m_filter(filter), m_onProgress(std::move(onProgress)) {
+    m_filter.AddListener(*this);
+}
+
+CPreviewRenderer::~CPreviewRenderer() {
+    m_filter.RemoveListener(*this);
+    CancelAllJobs();
+}
+
+bool CPreviewRenderer::SetValues(const CValueDataList& values) {
+    const CValueDataList changed = m_values.empty() ? values : CollectChangedValues(m_values, values);
+    if (changed.empty()) return false;
+
+    // What can throw comes first, so that the results and the values never part company.
+    CValueDataList copy = values;
+    m_filter.SetValues(values);
+    m_values = std::move(copy);
+    OutdateResults();
+    m_filter.DelayTicks();  // while a slider keeps moving, no job is started only to be waited for
+
+    const bool maskChanged =
+        std::ranges::any_of(kMaskParameters, [&](FourCCId id) { return changed.FindValue(id) != nullptr; });
+    m_wantsQuickImage = GetMatte() != MaskMatte::None && (maskChanged || m_wantsQuickImage);
+    return true;
+}
+
+void CPreviewRenderer::Reset() {
+    OutdateResults();
+    for (PreviewLevel& level : m_levels.GetAll()) {
+        level.before.DropBitmaps();
+        level.after.DropBitmaps();
+    }
+}
+
+MaskMatte CPreviewRenderer::GetMatte() const {
+    return m_values.IsOn(param::kApplyMask) ? m_values.GetValueAs<MaskMatte>(param::kMaskMatte)
+                                            : MaskMatte::None;
+}
+
+bool CPreviewRenderer::PrefersReducedLevel() const {
+    return m_mode == PreviewMode::Fast || !m_levels.HasFullResolution() || GetMatte() != MaskMatte::None;
+}
+
+PreviewLevel& CPreviewRenderer::GetLevel() const {
+    return m_levels.GetLevelForZoom(m_viewport.GetZoom(), PrefersReducedLevel());
+}
+
+std::vector<CImageTile*> CPreviewRenderer::GetVisibleTiles(CImage& image) const {
+    std::vector<CImageTile*> visible;
+    for (CImageTile& tile : image.GetTiles())
+        if (IsVisible(tile)) visible.push_back(&tile);
+    return visible;
+}
+
+void CPreviewRenderer::RequestVisibleTiles() {
+    ReleaseUnseenTiles();
+    if (m_values.empty() || HasFailed()) return;
+    for (CImageTile* tile : GetVisibleTiles(GetLevel().after)) {
+        if (HasResult(tile) || HasJob(*tile)) continue;
+        m_filter.QueueJob(*tile);
+        m_filter.Run();
+    }
+}
+
+PreviewContent CPreviewRenderer::PrepareContent() {
+    const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
+    if (std::ranges::all_of(tiles, HasResult)) {
+        m_wantsQuickImage = false;
+        return PreviewContent::Finished;
+    }
+    if (HasFailed()) return PreviewContent::Unfiltered;
+    if (m_wantsQuickImage && RenderQuickImage()) return PreviewContent::Quick;
+    return std::ranges::all_of(tiles, &CImageTile::HasBitmap) ? PreviewContent::Previous
+                                                              : PreviewContent::Unfiltered;
+}
+
+std::optional<int> CPreviewRenderer::GetVisibleProgress() const {
+    const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
+    const auto busy = std::ranges::count_if(tiles, [&](const CImageTile* tile) { return HasJob(*tile); });
+    if (busy == 0) return std::nullopt;
+    return static_cast<int>(100 - busy * 100 / std::ssize(tiles));
+}
+
+bool CPreviewRenderer::HasFailed() const {
+    return m_failures >= kMaxFailures;
+}
+
+void CPreviewRenderer::OnTileFinished() {
+    bool collected = false;
+    for (PreviewLevel& level : m_levels.GetAll()) {
+        for (CImageTile& tile : level.after.GetTiles()) {
+            if (!m_filter.IsJobFinished(tile)) continue;
+            m_filter.CancelJob(tile);
+            tile.SetDirty(false);
+            collected = true;
+        }
+    }
+    if (collected) m_onProgress();
+}
+
+void CPreviewRenderer::OnJobsFailed() {
+    if (std::ranges::all_of(GetVisibleTiles(GetLevel().after), HasResult)) return;
+    ++m_failures;
+    RequestVisibleTiles();
+    m_onProgress();
+}
+
+bool CPreviewRenderer::IsVisible(const CImageTile& tile) const {
+    return m_viewport.Shows(tile.GetRect(), tile.GetOwner().GetScale());
+}
+
+bool CPreviewRenderer::HasJob(const CImageTile& tile) const {
+    return m_filter.IsJobPending(tile) || m_filter.IsJobRunning(tile) || m_filter.IsJobFinished(tile);
+}
+
+void CPreviewRenderer::CancelAllJobs() noexcept {
+    for (const PreviewLevel& level : m_levels.GetAll()) m_filter.CancelJobsAndWait(level.after);
+}
+
+void CPreviewRenderer::OutdateResults() noexcept {
+    CancelAllJobs();
+    for (PreviewLevel& level : m_levels.GetAll()) Outdate(level.after);
+    Outdate(m_levels.GetQuickImage());
+    m_failures = 0;
+}
+
+// A tile that is out of sight keeps a current result, unless memory is short, and nothing else.
+void CPreviewRenderer::ReleaseUnseenTiles() {
+    const PreviewLevel& shown = GetLevel();
+    for (PreviewLevel& level : m_levels.GetAll()) {
+        for (CImageTile& tile : level.after.GetTiles()) {
+            if (&level == &shown && IsVisible(tile)) continue;
+            if (!m_levels.HasFullResolution()) {
+                tile.SetDirty(true);
+                level.before.GetTiles()[tile.GetIndex()].DropBitmap();
+            }
+            if (HasResult(&tile)) continue;
+            m_filter.CancelJob(tile);
+            tile.DropBitmap();
+            if (!m_filter.IsJobRunning(tile)) tile.Unload();
+        }
+    }
+}
+
+// False when there is nothing to show: the jobs that are under way will do instead.
+bool CPreviewRenderer::RenderQuickImage() {
+    const std::vector<CImageTile*> tiles = GetVisibleTiles(m_levels.GetQuickImage());
+    GuardBoundary("the quick preview", [&] {
+        for (CImageTile* tile : tiles) {
+            if (HasResult(tile) || !tile->Load()) continue;
+            m_filter.RunJobNow(*tile);
+            tile->SetDirty(false);
+            m_filter.DelayTicks();
+        }
+    });
+    return !tiles.empty() && std::ranges::all_of(tiles, HasResult);
+}
+
+}  // namespace vx
