@@ -163,7 +163,72 @@ inline constexpr wchar_t kMultipleGroupsStep[] = L"Multiple Group Changes";
 inline constexpr wchar_t kChangedFrom[] = L" from ";
 inline constexpr wchar_t kChangedTo[] = L" to ";
 
-// ---- Dialogs ----
+// ---- Dialogs: saving a preset ----
+
+inline constexpr wchar_t kSaveSettingsTitle[] = L"Save Settings";
+inline constexpr wchar_t kPresetNameLabel[] = L"Preset Name";
+inline constexpr wchar_t kPresetNameTip[] = L"Custom preset name";
+inline constexpr wchar_t kPresetGroupLabel[] = L"Preset Group";
+inline constexpr wchar_t kPresetGroupTip[] = L"Custom preset group name";
+inline constexpr wchar_t kPresetNotes[] = L"Notes";
+inline constexpr wchar_t kPresetNotesTip[] = L"Custom preset description";
+inline constexpr wchar_t kSubsetsTitle[] = L"Settings Subsets";
+inline constexpr wchar_t kSubsetsPrompt[] = L"Please specify which settings subsets you wish to save:";
+inline constexpr wchar_t kNoSubsetChosen[] = L"Please check at least one of the settings subsets.";
+inline constexpr wchar_t kPresetNotWritten[] = L"The preset could not be written to this folder:\n\n";
+
+// ---- Dialogs: the preset manager ----
+
+inline constexpr wchar_t kPresetManagerTitle[] = L"Preset Manager";
+inline constexpr wchar_t kPresetLocation[] = L"Preset Location";
+inline constexpr wchar_t kBrowseLocation[] = L"Browse";
+inline constexpr wchar_t kResetToDefault[] = L"Reset";
+inline constexpr wchar_t kPresetListTitle[] = L"Presets";
+inline constexpr wchar_t kRenamePresetButton[] = L"Rename";
+inline constexpr wchar_t kDeletePresetButton[] = L"Delete";
+inline constexpr wchar_t kImportButton[] = L"Import";
+inline constexpr wchar_t kExportButton[] = L"Export";
+inline constexpr wchar_t kImportPath[] = L"Import Path";
+inline constexpr wchar_t kExportPath[] = L"Export Path";
+inline constexpr wchar_t kImportTitle[] = L"Import Presets";
+inline constexpr wchar_t kPresetsToImport[] = L"Presets To Import";
+inline constexpr wchar_t kPresetNameEmpty[] = L"Please specify a name for the preset.";
+inline constexpr wchar_t kPresetNameTaken[] =
+    L"A preset with the specified name already exists. Please specify a different name.";
+inline constexpr wchar_t kPresetNotRewritten[] = L"This preset file could not be changed:\n\n";
+inline constexpr wchar_t kPresetsNotDeleted[] = L"The following could not be deleted:\n";
+inline constexpr wchar_t kDeleteQuestion[] = L"Are you sure you want to permanently delete the ";
+inline constexpr wchar_t kDeleteSelectedPreset[] = L"preset ";
+inline constexpr wchar_t kDeleteCheckedPreset[] = L"checked preset ";
+inline constexpr wchar_t kDeleteCheckedPresets[] = L" checked presets";
+inline constexpr wchar_t kOverwriteQuestion[] =
+    L"There are already some presets with the same names in the destination folder, overwrite?";
+inline constexpr wchar_t kFileCopied[] = L" file copied";
+inline constexpr wchar_t kFilesCopied[] = L" files copied";
+
+// ---- Dialogs: the preferences ----
+
+inline constexpr wchar_t kPreferencesTitle[] = L"Preferences";
+inline constexpr wchar_t kMaskPage[] = L"Skin Tones Mask";
+inline constexpr wchar_t kMaskDefaults[] = L"Mask Defaults";
+inline constexpr wchar_t kInterfacePage[] = L"Interface";
+inline constexpr wchar_t kColorTheme[] = L"Color Theme";
+inline constexpr wchar_t kSelectTheme[] = L"Select Theme";
+inline constexpr wchar_t kImageBackgroundColor[] = L"Image Background Color";
+inline constexpr wchar_t kPerformancePage[] = L"Performance";
+inline constexpr wchar_t kMultiprocessorSupport[] = L"Multiprocessor Support";
+inline constexpr wchar_t kNumberOfThreads[] = L"Number of Threads";
+inline constexpr wchar_t kThumbnailPreferences[] = L"Thumbnails";
+inline constexpr wchar_t kPerformanceNote[] =
+    L"Changes to \"Performance\" parameters will take effect next time you start the filter.";
+inline constexpr wchar_t kShadeBlack[] = L"Black";
+inline constexpr wchar_t kShadeVeryDark[] = L"Very Dark Gray";
+inline constexpr wchar_t kShadeDark[] = L"Dark Gray";
+inline constexpr wchar_t kShadeMedium[] = L"Medium Gray";
+inline constexpr wchar_t kShadeLight[] = L"Light Gray";
+inline constexpr wchar_t kShadeVeryLight[] = L"Very Light Gray";
+inline constexpr wchar_t kShadeWhite[] = L"White";
+inline constexpr wchar_t kPreferencesNotWritten[] = L"The preferences could not be written to this file:\n\n";
 
 // ---- About box and updates ----
 
