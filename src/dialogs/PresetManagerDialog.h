@@ -35,16 +35,17 @@ private:
     void UpdateButtons();
     void ShowFolder(std::wstring folder);
     void FillTree();
-    const CPreset* GetSelectedPreset() const;
 
     void Browse();
-    bool Rename(PresetId id, const std::wstring& name);
-    bool SetNotes(PresetId id, const std::wstring& notes);
+    bool Rename(const CPreset& preset, const std::wstring& name);
+    bool SetNotes(const CPreset& preset, const std::wstring& notes);
     void Delete();
+    void DeletePresets(const std::vector<CPreset>& presets);
     void Import();
     void Export();
     void CopyPresets(const std::vector<CPreset>& presets, const std::wstring& folder);
     bool StoreLocation();
+    void DeselectUserPreset();
 
     CApplication& m_application;
     // Those of the folder shown. The application knows nothing of that folder until OK.

@@ -32,8 +32,7 @@ private:
     void BuildContent() override;
     bool OnOK() override;
 
-    void BuildTextFields(CFilterParamGroup& frame);
-    void BuildSubsets(CFilterParamGroup& frame);
+    void BuildSubsets(CFilterParamGroup& group);
     void FillDropDowns();
     void ShowSelectedPreset();
     CValueDataList CollectValues() const;

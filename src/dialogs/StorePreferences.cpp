@@ -9,11 +9,14 @@
 namespace vx {
 
 bool StorePreferences(const CGenericDialog& dialog) {
-    const CPreferences& preferences = dialog.GetPreferences();
-    if (preferences.WritePreferences()) return true;
-    ShowFailure(dialog, text::kPreferencesNotWritten +
-                            JoinPath(preferences.GetSettingsFolder().GetPath(), kPreferencesFileName));
+    if (dialog.GetPreferences().WritePreferences()) return true;
+    ReportUnsavedPreferences(dialog);
     return false;
+}
+
+void ReportUnsavedPreferences(const CGenericDialog& dialog) {
+    const std::wstring folder = dialog.GetPreferences().GetSettingsFolder().GetPath();
+    ShowFailure(dialog, text::kPreferencesNotWritten + JoinPath(folder, kPreferencesFileName));
 }
 
 }  // namespace vx

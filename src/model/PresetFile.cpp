@@ -24,9 +24,7 @@ bool IsLetterOrDigit(wchar_t c) {
 std::wstring GetPathStem(const std::wstring& folder, const CPreset& preset) {
     constexpr std::size_t kMaxStemLength = 259 - std::wstring_view(L"_999.xml").size();
 
-    std::wstring name = preset.GetGroup() + L'_' + preset.GetName();
-    std::ranges::replace_if(name, std::not_fn(IsLetterOrDigit), L'_');
-    const std::wstring stem = JoinPath(folder, name);
+    const std::wstring stem = JoinPath(folder, GetFileStem(preset));
     return GetFolderOfPath(stem).size() < kMaxStemLength ? stem.substr(0, kMaxStemLength) : stem;
 }
 
@@ -60,6 +58,12 @@ std::vector<std::wstring> ListPresetFiles(const std::wstring& folder) {
     }
     std::ranges::sort(paths, {}, ToLower);
     return paths;
+}
+
+std::wstring GetFileStem(const CPreset& preset) {
+    std::wstring stem = preset.GetGroup() + L'_' + preset.GetName();
+    std::ranges::replace_if(stem, std::not_fn(IsLetterOrDigit), L'_');
+    return stem;
 }
 
 std::wstring ChoosePresetPath(const std::wstring& folder, const CPreset& preset,

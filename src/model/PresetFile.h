@@ -36,9 +36,11 @@ private:
 // The paths of the folder's files that may be presets, sorted without regard to case.
 std::vector<std::wstring> ListPresetFiles(const std::wstring& folder);
 
-// Group_Name.xml in `folder`, with "_" for all but ASCII letters and digits. That gives many presets one
-// name, so a number is added until the path is free or `mayReplace` accepts the file there. Empty when
-// `folder` is.
+// Group_Name, with "_" for all but ASCII letters and digits. That gives many presets the same.
+std::wstring GetFileStem(const CPreset& preset);
+
+// The stem and ".xml" in `folder`, with a number added until the path is free or `mayReplace` accepts the
+// file there. Empty when `folder` is.
 std::wstring ChoosePresetPath(const std::wstring& folder, const CPreset& preset,
                               const std::function<bool(const std::wstring& path)>& mayReplace);
 

@@ -1,0 +1,48 @@
+#include "dialogs/PresetCopy.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/PresetFile.h"
+#include "model/Texts.h"
+#include "platform/Files.h"
+
+namespace vx {
+namespace {
+
+// File names keep only ASCII letters and digits, so two Cyrillic names of one length get the same. Neither
+// preset is meant to replace the other.
+std::wstring ChooseTarget(const CPreset& preset, const std::wstring& folder, const CValueList& definitions) {
+    const auto holdsVersion = [&](const std::wstring& path) {
+        return CPresetFile(path, definitions).HoldsVersionOf(preset);
+    };
+    const std::wstring target = JoinPath(folder, GetFileNameOfPath(preset.GetPath()));
+    const std::optional<CPreset> present = CPresetFile(target, definitions).ReadPreset();
+    if (!present || holdsVersion(target) || GetFileStem(*present) != GetFileStem(preset)) return target;
+    return ChoosePresetPath(folder, preset, holdsVersion);
+}
+
+}  // namespace
+
+int CopyPresetFiles(std::span<const CPreset> presets, const std::wstring& folder,
+                    const CValueList& definitions, const std::function<bool()>& askToOverwrite) {
+    const std::vector<std::wstring> present = ListFileNames(folder);
+    const bool clashes = std::ranges::any_of(presets, [&](const CPreset& preset) {
+        const std::wstring target = ChooseTarget(preset, folder, definitions);
+        return std::ranges::find(present, GetFileNameOfPath(target)) != present.end();
+    });
+    const bool overwrite = clashes && askToOverwrite();
+
+    // Each target is chosen anew, since the copy before may have taken it.
+    int count = 0;
+    for (const CPreset& preset : presets) {
+        if (CopyWholeFile(preset.GetPath(), ChooseTarget(preset, folder, definitions), overwrite)) ++count;
+    }
+    return count;
+}
+
+std::wstring GetCopyReport(int count) {
+    return std::to_wstring(count) + (count == 1 ? text::kFileCopied : text::kFilesCopied);
+}
+
+}  // namespace vx

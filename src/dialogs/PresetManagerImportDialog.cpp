@@ -1,0 +1,29 @@
+#include "dialogs/PresetManagerImportDialog.h"
+
+#include "dialogs/PresetChecklist.h"
+#include "model/Texts.h"
+
+namespace vx {
+
+std::vector<CPreset> CPresetManagerImportDialog::GetCheckedPresets() const {
+    return m_tree->GetCheckedPresets();
+}
+
+void CPresetManagerImportDialog::BuildContent() {
+    CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true);
+    frame.AddBlank(3);
+    frame.AddLabel(text::kPresetsToImport);
+    m_tree = &frame.Add<CPresetChecklist>(m_offered);
+    m_tree->SetPreferredSize(360, 280);
+    AddOKButton();
+    AddCancelButton();
+}
+
+void CPresetManagerImportDialog::OnCreate(bool update) {
+    CFormDialog::OnCreate(update);
+    SetSize(400, 400, true);
+    LayoutContent();
+    m_tree->Fill();
+}
+
+}  // namespace vx

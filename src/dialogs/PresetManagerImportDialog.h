@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "model/PresetLibrary.h"
+#include "toolkit/params/FormDialog.h"
+
+namespace vx {
+
+class CPresetChecklist;
+
+// Asks which presets of another folder are to be imported. It copies nothing itself.
+class CPresetManagerImportDialog final : public CFormDialog {
+public:
+    CPresetManagerImportDialog(CPreferences& preferences, const CPresetLibrary& offered)
+        : CFormDialog(preferences), m_offered(offered) {}
+
+    // After OK.
+    std::vector<CPreset> GetCheckedPresets() const;
+
+    void OnCreate(bool update) override;
+
+private:
+    void BuildContent() override;
+
+    const CPresetLibrary& m_offered;
+    CPresetChecklist* m_tree = nullptr;
+};
+
+}  // namespace vx
