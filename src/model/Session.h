@@ -23,15 +23,10 @@ public:
     // Above 0, and never used twice in a run.
     int GetId() const { return m_id; }
 
-    // Empty when the tab labels itself.
-    const std::wstring& GetName() const { return m_name; }
-    void SetName(std::wstring_view name) { m_name = name; }
-
     CHistory& GetHistory() { return m_history; }
 
 private:
     int m_id;
-    std::wstring m_name;
     CHistory m_history;
 };
 

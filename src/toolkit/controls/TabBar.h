@@ -21,7 +21,7 @@ public:
     // Null when there is no such tab.
     CTabStrip* GetTab(int index) const { return static_cast<CTabStrip*>(GetChild(index)); }
     // What the tab at a valid index, and its entry in the tab list, say.
-    virtual std::wstring GetTabLabel(int index) const { return GetTab(index)->GetCaption(); }
+    std::wstring GetTabLabel(int index) const { return GetTab(index)->GetCaption(); }
 
     // False, and nothing changes, when there is no such tab. Does not redraw.
     virtual bool SelectTab(int index);
