@@ -151,7 +151,6 @@ void CDialogWindow::OnActivate(CGenericDialog& dialog, bool active) {
 
 // TRUE lets the activation go ahead without the title bar being redrawn.
 std::optional<LRESULT> CDialogWindow::OnCaptionActivate(const CGenericDialog& dialog, LPARAM region) {
-    if (dialog.m_captionUpdateSuppressed) return TRUE;
     if (dialog.m_openPopup && GetForegroundWindow() == dialog.m_window) return TRUE;
     if (dialog.m_captionKeptActive) return DefWindowProcW(dialog.m_window, WM_NCACTIVATE, TRUE, region);
     return std::nullopt;

@@ -31,7 +31,8 @@ struct ControlWindowClass {
 inline constexpr ControlWindowClass kButtonWindowClass{L"BUTTON", BS_OWNERDRAW, 0};
 // Lets the mouse through to the dialog's window, so it never turns hot and never takes the focus.
 inline constexpr ControlWindowClass kStaticWindowClass{L"STATIC", SS_OWNERDRAW, 0};
-inline constexpr ControlWindowClass kEditWindowClass{L"EDIT", ES_MULTILINE | ES_WANTRETURN, WS_EX_CLIENTEDGE};
+inline constexpr ControlWindowClass kEditWindowClass{L"EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+                                                     WS_EX_CLIENTEDGE};
 
 // The base of every element of the user interface: a node of the control tree with a rectangle, a caption,
 // perhaps a native window, and the hooks through which its dialog delivers events.

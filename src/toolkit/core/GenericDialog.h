@@ -82,9 +82,6 @@ public:
 
     // While it is open, the focus moving into it is no loss of focus, and moving this window deactivates it.
     void SetOpenPopup(CGenericDialog* popup) { m_openPopup = popup; }
-    // The title bar stays as it is, whichever window becomes active.
-    void SetCaptionUpdateSuppressed(bool suppressed) { m_captionUpdateSuppressed = suppressed; }
-    bool IsCaptionUpdateSuppressed() const { return m_captionUpdateSuppressed; }
     // The title bar looks active although the popup is.
     void SetCaptionKeptActive(bool keptActive) { m_captionKeptActive = keptActive; }
 
@@ -164,7 +161,6 @@ private:
     bool m_hasOpened = false;
     bool m_running = false;  // from the end of Init until the window starts to close
     bool m_startMaximized = false;
-    bool m_captionUpdateSuppressed = false;
     bool m_captionKeptActive = false;
 };
 

@@ -22,6 +22,7 @@ public:
     }
 
     bool withOptions = false;
+    CGenericControl* hiddenOption = nullptr;
 
 private:
     void BuildOptionsPanel(CGenericContainer& panel) override {
@@ -29,7 +30,8 @@ private:
         panel.Add<CPushButton>(L"Option", [this] { m_log.Add("option"); })
             .SetHeight(24)
             .SetVertAlign(Align::Start);
-        panel.Add<CFilterLabel>(L"Hidden").Show(false);
+        hiddenOption = &panel.Add<CFilterLabel>(L"Hidden");
+        hiddenOption->Show(false);
         GetList().SetTopInset(41);
     }
 
@@ -135,6 +137,7 @@ TEST_F(ComboDropDownTest, HasRoomForOptionsAboveTheList) {
         user.Click(user.Find(window, L"red"));
         const HWND popup = user.WaitForPopup(window);
         EXPECT_EQ(user.GetSize(popup).height, 41 + 62);
+        EXPECT_FALSE(IsWindowVisible(combo.hiddenOption->GetWindow()));
         user.Click(user.Find(popup, L"Option"));
         user.Click(popup, Row(1) + Point{0, 41});
         EXPECT_EQ(Events(user), "option chose1");
