@@ -30,6 +30,10 @@ clone_prefix() {
     cp -a "$WINE_TEMPLATE"/drive_c/{users,ProgramData} "$1/drive_c"
     ln -s "$WINE_TEMPLATE"/drive_c/{windows,Program\ Files*} "$1/drive_c"
     echo disable >"$1/.update-timestamp"
+    # Whatever the preferences say, no web request leaves this machine: all but those for 127.0.0.1 go to a
+    # proxy on a port where nothing listens.
+    printf '%s\n' '' '[Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings]' \
+        '"ProxyEnable"=dword:00000001' '"ProxyServer"="127.0.0.1:9"' '"ProxyOverride"="127.0.0.1"' >>"$1/user.reg"
 }
 
 # start_display FOLDER: starts an X server on a free number; sets DISPLAY and DISPLAY_PID.

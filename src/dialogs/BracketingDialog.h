@@ -18,6 +18,7 @@ public:
 private:
     void BuildContent() override;
     bool OnOK() override;
+    void OnActivate(bool active) override;
 
     void ReadChoices();
     void BuildControls(CFilterParamGroup& group);

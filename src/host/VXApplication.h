@@ -5,6 +5,9 @@
 
 namespace vx {
 
+class CGenericDialog;
+class CUpdateChecker;
+
 // The whole product: the one class that knows all the windows. Windows only.
 // There are no windows yet, so a run that needs one ends as cancelled.
 class CVXApplication final : public CVXApplicationMeta {
@@ -17,18 +20,23 @@ public:
     [[nodiscard]] bool RunFilterDialog() override;
     void ShowMainAbout() override;
 
-    void ShowAbout() override {}
+    void ShowAbout() override;
     void ShowPreferences() override {}
-    void ShowUpdateDialog() override {}
+    void ShowUpdateDialog() override;
     void ShowHelp() override {}
     void RedrawMainWindow() override {}
 
 private:
+    class CWindowScope;
+
     // Comes before each window that stands over the host.
     void PrepareForWindows();
 
     CHostSuites& m_suites;
     abi::PluginRef m_plugin;
+    // Both while the main window or the host's about box exists.
+    CGenericDialog* m_window = nullptr;
+    CUpdateChecker* m_updateChecker = nullptr;
 };
 
 }  // namespace vx

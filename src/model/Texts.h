@@ -232,4 +232,29 @@ inline constexpr wchar_t kPreferencesNotWritten[] = L"The preferences could not 
 
 // ---- About box and updates ----
 
+inline constexpr wchar_t kPluginName[] = L"V2llumatrix Plug-in";
+inline constexpr wchar_t kBuildPrefix[] = L" (build ";
+inline constexpr wchar_t kAboutTitle[] = L"About Vellumatrix";
+inline constexpr wchar_t kAboutUpdates[] = L"Check for Updates";
+inline constexpr wchar_t kAboutPreferences[] = L"Preferences";
+inline constexpr wchar_t kMakersNotice[] = L"Copyright \u00A9 Orvandelle.\r\nAll rights reserved.";
+
+inline constexpr wchar_t kAgreementTitle[] = L"License Agreement";
+inline constexpr wchar_t kAccept[] = L"Accept";
+inline constexpr wchar_t kDecline[] = L"Decline";
+
+inline constexpr wchar_t kUpdateTitle[] = L"Update";
+inline constexpr wchar_t kUpdateInformation[] = L"Update Information";
+inline constexpr wchar_t kUpdateConfiguration[] = L"Configuration";
+inline constexpr wchar_t kUpdateAutomatically[] = L"Automatically check for updates";
+inline constexpr wchar_t kUpdateNotChecked[] = L"The update information has not been checked";
+inline constexpr wchar_t kUpdateFailed[] = L"An error occured while trying to connect to the server!";
+inline constexpr wchar_t kUpdateChecking[] = L"Checking for updates...";
+inline constexpr wchar_t kUpdateNone[] = L"No updates are available for ";
+inline constexpr wchar_t kUpdateAvailable[] = L"Update is available for ";
+inline constexpr wchar_t kCurrentVersion[] = L"Current version: ";
+inline constexpr wchar_t kNewVersion[] = L"New version: ";
+inline constexpr wchar_t kCheckNow[] = L"Check now";
+inline constexpr wchar_t kDownload[] = L"Download";
+
 }  // namespace vx::text

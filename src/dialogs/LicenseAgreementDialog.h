@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/params/FormDialog.h"
+
+namespace vx {
+
+// Shows the licence agreement, a resource of the module. It records nothing.
+class CLicenseAgreementDialog final : public CFormDialog {
+public:
+    enum class Purpose {
+        Accept,  // over the host, on the first run: OK means accepted
+        View,    // over the about box
+    };
+
+    CLicenseAgreementDialog(CPreferences& preferences, Purpose purpose)
+        : CFormDialog(preferences), m_purpose(purpose) {}
+
+    void OnCreate(bool update) override;
+
+private:
+    void BuildContent() override;
+    bool IsTopLevel() const override { return m_purpose == Purpose::Accept; }
+
+    Purpose m_purpose;
+};
+
+}  // namespace vx

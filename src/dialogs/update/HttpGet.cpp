@@ -1,0 +1,157 @@
+#include "dialogs/update/HttpGet.h"
+
+#include <wininet.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "platform/Boundary.h"
+#include "platform/Thread.h"
+
+namespace vx {
+namespace {
+
+using UniqueInternetHandle = TUniqueHandle<HINTERNET, InternetCloseHandle>;
+
+constexpr DWORD kSilenceLimitMs = 30'000;
+constexpr int kTransferLimitMs = 60'000;  // for a server that dribbles
+constexpr DWORD kFarewellMs = 300;
+constexpr std::size_t kPieceSize = 40960;
+constexpr std::size_t kMaxBodySize = 0x18FFFFFF;
+
+// The user's cookies stay at home, and no stored answer is taken for the server's.
+constexpr DWORD kRequestFlags = INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_COOKIES |
+                                INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+
+// A thread that nobody need join: it holds a reference to the module that its code lies in.
+struct UntetheredThread {
+    std::function<void()> body;
+    UniqueLibrary module;
+};
+
+DWORD WINAPI RunUntethered(void* argument) noexcept {
+    std::unique_ptr<UntetheredThread> thread(static_cast<UntetheredThread*>(argument));
+    GuardBoundary("an HTTP request", thread->body);
+    const HMODULE module = thread->module.release();
+    thread.reset();
+    FreeLibraryAndExitThread(module, 0);
+}
+
+// Null when the system refuses.
+UniqueKernelHandle StartUntethered(std::function<void()> body) {
+    auto thread = std::make_unique<UntetheredThread>(std::move(body));
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&RunUntethered),
+                            &module))
+        return nullptr;
+    thread->module.reset(module);
+    UniqueKernelHandle handle(CreateThread(nullptr, 0, RunUntethered, thread.get(), 0, nullptr));
+    if (handle) std::ignore = thread.release();
+    return handle;
+}
+
+void LimitSilence(HINTERNET request) {
+    DWORD limit = kSilenceLimitMs;
+    for (const DWORD option :
+         {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+        InternetSetOptionW(request, option, &limit, sizeof limit);
+}
+
+bool HasStatusOK(HINTERNET request) {
+    DWORD status = 0;
+    DWORD size = sizeof status;
+    return HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
+                          nullptr) &&
+           status == HTTP_STATUS_OK;
+}
+
+}  // namespace
+
+// What the owner shares with two threads. One blocks in the transfer. The other holds the handles, and ends
+// a transfer that is no longer wanted by closing its request, which may itself block.
+class CHttpGet::CExchange {
+public:
+    explicit CExchange(HttpRequest request) : m_request(std::move(request)) {}
+
+    void Run() {
+        GuardBoundary("an HTTP request", [this] { Supervise(); });
+        m_finished = true;
+    }
+    void End() {
+        m_wanted = false;
+        m_ended.Set();
+    }
+
+    bool IsFinished() const { return m_finished; }
+    const std::optional<std::string>& GetBody() const { return m_body; }
+
+private:
+    void Supervise();
+    void Transfer(HINTERNET request);
+
+    const HttpRequest m_request;
+    CEvent m_ended;
+    std::atomic<bool> m_wanted = true;
+    std::atomic<bool> m_finished = false;
+    std::optional<std::string> m_body;
+};
+
+void CHttpGet::CExchange::Supervise() {
+    const UniqueInternetHandle session(
+        InternetOpenW(m_request.userAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    if (!session) return;
+    const UniqueInternetHandle connection(InternetConnectW(session.get(), m_request.host.c_str(),
+                                                           static_cast<INTERNET_PORT>(m_request.port), L"",
+                                                           L"", INTERNET_SERVICE_HTTP, 0, 0));
+    if (!connection) return;
+
+    CThread transfer;  // joined after the request has been closed
+    const UniqueInternetHandle request(HttpOpenRequestW(connection.get(), L"GET", m_request.object.c_str(),
+                                                        nullptr, nullptr, nullptr, kRequestFlags, 0));
+    if (!request) return;
+    LimitSilence(request.get());
+
+    const auto transferAndEnd = [this, handle = request.get()] {
+        GuardBoundary("an HTTP transfer", [&] { Transfer(handle); });
+        End();
+    };
+    if (transfer.Start(transferAndEnd)) m_ended.Wait(kTransferLimitMs);
+    End();
+}
+
+void CHttpGet::CExchange::Transfer(HINTERNET request) {
+    if (!m_wanted || !HttpSendRequestW(request, nullptr, 0, nullptr, 0)) return;
+    if (!m_wanted || !HasStatusOK(request)) return;
+
+    std::string body;
+    std::array<char, kPieceSize> piece;
+    DWORD count = 0;
+    do {
+        if (!m_wanted || !InternetReadFile(request, piece.data(), kPieceSize, &count)) return;
+        if (body.size() + count > kMaxBodySize) return;
+        body.append(piece.data(), count);
+    } while (count > 0);
+    m_body = std::move(body);
+}
+
+CHttpGet::CHttpGet(HttpRequest request)
+    : m_exchange(std::make_shared<CExchange>(std::move(request))),
+      m_thread(StartUntethered([exchange = m_exchange] { exchange->Run(); })) {}
+
+CHttpGet::~CHttpGet() {
+    m_exchange->End();
+    if (m_thread) WaitForSingleObject(m_thread.get(), kFarewellMs);
+}
+
+bool CHttpGet::IsFinished() const {
+    return !m_thread || m_exchange->IsFinished();
+}
+
+const std::optional<std::string>& CHttpGet::GetBody() const {
+    return m_exchange->GetBody();
+}
+
+}  // namespace vx

@@ -1,0 +1,83 @@
+#include "dialogs/update/UpdateChecker.h"
+
+#include <tuple>
+
+#include "dialogs/update/UpdateServer.h"
+#include "model/Preferences.h"
+#include "model/Texts.h"
+#include "platform/Clock.h"
+#include "platform/Debug.h"
+#include "platform/Files.h"
+#include "platform/Module.h"
+
+namespace vx {
+namespace {
+
+constexpr int kWatchIntervalMs = 500;
+
+int GetCurrentHour() {
+    return static_cast<int>(GetCurrentTimeSeconds() / 3600);
+}
+
+// An update renames the module that it replaces, because a loaded one cannot be deleted.
+void RemoveReplacedModule() {
+    const std::wstring module = GetModuleFilePath();
+    if (!module.empty()) std::ignore = RemoveFile(module + L".old");
+}
+
+}  // namespace
+
+CUpdateChecker::CUpdateChecker(CGenericDialog& owner)
+    : m_owner(owner), m_dialog(owner.GetPreferences(), [this] { CheckNow(); }) {}
+
+void CUpdateChecker::StartScheduledCheck() {
+    RemoveReplacedModule();
+    if (IsUpdateCheckDue(m_owner.GetPreferences(), GetCurrentHour())) CheckNow();
+}
+
+void CUpdateChecker::CheckNow() {
+    Start(kWatchIntervalMs);
+    if (!IsRunning()) return m_dialog.SetStatus({UpdateCheckState::Failed});
+    const UpdateServer server = GetUpdateServer();
+    m_request.emplace(
+        HttpRequest{server.host, server.port, FormatUpdateRequest(GetProductVersion()), kUpdateUserAgent});
+    m_dialog.SetStatus({UpdateCheckState::Checking});
+}
+
+// Runs from the start of a check until its outcome has been shown, or is not worth showing.
+void CUpdateChecker::OnTimer() {
+    if (m_request) {
+        if (!m_request->IsFinished()) return;
+        m_dialog.SetStatus(ReadAnswer());
+        m_request.reset();
+    }
+    if (m_dialog.GetStatus().state != UpdateCheckState::UpdateAvailable) return Stop();
+    if (m_dialog.HasWindow() || CanInterruptOwner()) ShowDialog();
+}
+
+UpdateStatus CUpdateChecker::ReadAnswer() const {
+    const std::optional<std::string>& body = m_request->GetBody();
+    return body ? ParseUpdateAnswer(*body, GetProductVersion()) : UpdateStatus{UpdateCheckState::Failed};
+}
+
+// Not in the middle of a drag, a menu or another dialog.
+bool CUpdateChecker::CanInterruptOwner() const {
+    return m_owner.HasWindow() && IsWindowEnabled(m_owner.GetWindow()) && !GetCapture();
+}
+
+void CUpdateChecker::ShowDialog() {
+    if (m_dialog.GetStatus().state == UpdateCheckState::UpdateAvailable) {
+        Stop();
+        RecordReport();
+    }
+    if (!m_dialog.HasWindow()) m_dialog.DoModal(&m_owner, text::kUpdateTitle);
+}
+
+// The user has not asked for this save, so its failure is not theirs to hear of.
+void CUpdateChecker::RecordReport() {
+    CPreferences& preferences = m_owner.GetPreferences();
+    preferences.SetValue(pref::kLastUpdateCheck, GetCurrentHour());
+    if (!preferences.WritePreferences()) DebugPrint("Vellumatrix: saving the preferences failed\r\n");
+}
+
+}  // namespace vx

@@ -1,0 +1,96 @@
+#include "dialogs/update/UpdateDialog.h"
+
+#include <utility>
+
+#include "dialogs/StorePreferences.h"
+#include "dialogs/update/UpdateServer.h"
+#include "model/Preferences.h"
+#include "model/Texts.h"
+
+namespace vx {
+namespace {
+
+using enum UpdateCheckState;
+
+std::wstring DescribeState(UpdateCheckState state) {
+    switch (state) {
+    case Failed: return text::kUpdateFailed;
+    case Checking: return text::kUpdateChecking;
+    case UpToDate: return std::wstring(text::kUpdateNone) + text::kPluginName;
+    case UpdateAvailable: return std::wstring(text::kUpdateAvailable) + text::kPluginName;
+    case NotChecked: break;
+    }
+    return text::kUpdateNotChecked;
+}
+
+}  // namespace
+
+CUpdateDialog::CUpdateDialog(CPreferences& preferences, std::function<void()> checkNow)
+    : CFormDialog(preferences), m_checkNow(std::move(checkNow)) {}
+
+void CUpdateDialog::BuildContent() {
+    m_checksAutomatically = GetPreferences().GetValue(pref::kCheckForUpdates);
+
+    CFilterParamGroup& frame = AddFrameGroup();
+    frame.AddBlank(15);
+    BuildInformation(frame.AddGroup(text::kUpdateInformation));
+    frame.AddBlank(15);
+
+    CFilterParamGroup& configuration = frame.AddGroup(text::kUpdateConfiguration);
+    configuration.AddBlank(5);
+    configuration.AddRow().AddCheckbox(text::kUpdateAutomatically, m_checksAutomatically).SetWidth(220);
+
+    AddOKButton();
+    AddCancelButton();
+}
+
+void CUpdateDialog::BuildInformation(CFilterParamGroup& group) {
+    group.AddBlank(5);
+    m_statusLabel = &group.AddLabel({});
+    group.AddBlank(5);
+    group.AddLabel(text::kCurrentVersion + FormatVersion(GetProductVersion()));
+    m_newVersionLabel = &group.AddLabel({});
+    group.AddBlank(5);
+    m_button = &group.AddRow().Add<CPushButton>(std::wstring_view(), [this] { OnButtonClick(); });
+    m_button->SetPreferredSize(120, 24);
+    group.AddBlank(5);
+}
+
+void CUpdateDialog::OnCreate(bool update) {
+    CFormDialog::OnCreate(update);
+    SetSize(400, 310, true);
+    LayoutContent();
+    RefreshTexts();
+}
+
+void CUpdateDialog::SetStatus(const UpdateStatus& status) {
+    m_status = status;
+    if (HasWindow()) RefreshTexts();
+}
+
+void CUpdateDialog::RefreshTexts() {
+    const bool hasUpdate = m_status.state == UpdateAvailable;
+    m_statusLabel->SetCaption(DescribeState(m_status.state));
+    m_newVersionLabel->SetCaption(hasUpdate ? text::kNewVersion + FormatVersion(m_status.newest) : L"");
+    m_button->SetCaption(hasUpdate ? text::kDownload : text::kCheckNow);
+    m_button->Show(hasUpdate || m_status.state == NotChecked);
+    Invalidate();
+}
+
+void CUpdateDialog::OnButtonClick() {
+    if (m_status.state == NotChecked)
+        m_checkNow();
+    else if (m_status.state == UpdateAvailable)
+        OpenURL(GetUpdateServer().downloadPage);
+}
+
+bool CUpdateDialog::OnOK() {
+    CPreferences& preferences = GetPreferences();
+    const int previous = preferences.GetValue(pref::kCheckForUpdates);
+    preferences.SetValue(pref::kCheckForUpdates, m_checksAutomatically);
+    if (StorePreferences(*this)) return CFormDialog::OnOK();
+    preferences.SetValue(pref::kCheckForUpdates, previous);
+    return false;
+}
+
+}  // namespace vx
