@@ -42,11 +42,6 @@ void CImageNavigator::CenterOnView() {
     m_view.CenterOn(GetThumbnail().GetSelectionCenter());
 }
 
-void CImageNavigator::InvalidateParameters() {
-    if (m_thumbnail) m_thumbnail->DropBitmaps();
-    Invalidate(false);
-}
-
 void CImageNavigator::OnPaint(ControlDraw& dc) {
     const CBufferScope buffer(dc);
     dc.FillRect(GetClientRect(), dc.GetThumbnailBackgroundColor());

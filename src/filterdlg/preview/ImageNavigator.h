@@ -19,8 +19,6 @@ public:
     // Scrolls the view to the middle of the selection, or of the picture. Both must have been laid out.
     void CenterOnView();
 
-    void InvalidateParameters() override;
-
     void OnPaint(ControlDraw& dc) override;
     void OnMouseHover(Point) override {}
     void OnMouseMove(Point point) override;

@@ -105,11 +105,6 @@ void CImageView::SetRect(const Rect& rect) {
     RedrawCompanions();
 }
 
-void CImageView::InvalidateParameters() {
-    m_renderer.Reset();
-    Invalidate(false);
-}
-
 bool CImageView::IsCommandEnabled(CommandId id) const {
     return GetDialog()->IsCommandEnabled(id);
 }

@@ -44,8 +44,6 @@ public:
     void AddCompanion(CGenericControl& companion) { m_companions.emplace_back(&companion); }
 
     void SetRect(const Rect& rect) override;
-    // The host would now draw the same pixels differently.
-    void InvalidateParameters() override;
     bool IsCommandEnabled(CommandId id) const override;
     bool IsCommandChecked(CommandId id) const override;
 

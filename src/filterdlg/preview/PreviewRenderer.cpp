@@ -56,14 +56,6 @@ bool CPreviewRenderer::SetValues(const CValueDataList& values) {
     return true;
 }
 
-void CPreviewRenderer::Reset() {
-    OutdateResults();
-    for (PreviewLevel& level : m_levels.GetAll()) {
-        level.before.DropBitmaps();
-        level.after.DropBitmaps();
-    }
-}
-
 MaskMatte CPreviewRenderer::GetMatte() const {
     return m_values.IsOn(param::kApplyMask) ? m_values.GetValueAs<MaskMatte>(param::kMaskMatte)
                                             : MaskMatte::None;

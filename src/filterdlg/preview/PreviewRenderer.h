@@ -38,8 +38,6 @@ public:
     // Outdates every result, at every level, unless the values are the same as before. True when it has.
     bool SetValues(const CValueDataList& values);
     void SetMode(PreviewMode mode) { m_mode = mode; }
-    // Forgets every result and every screen bitmap.
-    void Reset();
 
     MaskMatte GetMatte() const;
     bool PrefersReducedLevel() const;
