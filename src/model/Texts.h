@@ -90,6 +90,7 @@ inline constexpr wchar_t kTransparencyLocked[] =
     L"Transparency channel is locked or not available for the current layer.";
 inline constexpr wchar_t kMaskPreviewTitle[] = L"Mask Preview";
 inline constexpr wchar_t kAutoExpand[] = L"Auto Expand";
+inline constexpr wchar_t kNotASkinColor[] = L"Not a skin color";
 inline constexpr wchar_t kNavigatorTitle[] = L"Navigator";
 
 // ---- Main window: menus ----

@@ -17,11 +17,9 @@ enum class CommandId {
     IncreaseByTen = 40081,
     DecreaseByTen = 40082,
 
-    // The skin-tone mask. A toggle has flipped its mode before it sends its command; a menu item has not.
+    // The skin-tone mask.
     PickMaskColor = 102,
     ExpandMaskColor = 103,
-    PickToggled = 2101,
-    ExpandToggled = 2102,
     MaskStatusChanged = 2110,
     MatteNone = 131,
     MatteWhite = 132,
