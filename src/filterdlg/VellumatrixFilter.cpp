@@ -1,6 +1,8 @@
 #include "filterdlg/VellumatrixFilter.h"
 
 #include "app/Application.h"
+#include "dialogs/PresetManagerDialog.h"
+#include "dialogs/SaveParameterDialog.h"
 #include "filterdlg/panels/MaskPanel.h"
 #include "filterdlg/panels/MaskPreviewPanel.h"
 #include "filterdlg/panels/OutputPanel.h"
@@ -8,6 +10,7 @@
 #include "filterdlg/panels/SettingsPanel.h"
 #include "filterdlg/panels/SidePanel.h"
 #include "filterdlg/preview/ImageNavigator.h"
+#include "model/Texts.h"
 
 namespace vx {
 namespace {
@@ -108,6 +111,11 @@ void CVellumatrixFilter::OnCommand(CGenericControl* sender, std::optional<Point>
     } else if (id == CommandId::MaskStatusChanged) {
         GetApplication().GetProductFunctions().ApplyMaskStatus();
         OnValueChanged(true, true);
+    } else if (id == CommandId::SaveSettings) {
+        if (CSaveParameterDialog(GetApplication()).DoModal(this, text::kSaveSettingsTitle)) OnValueChanged(false, true);
+    } else if (id == CommandId::ManagePresets) {
+        CPresetManagerDialog(GetApplication()).DoModal(this, text::kPresetManagerTitle);
+        OnValueChanged(false, true);
     } else {
         CGenericFilterDlg::OnCommand(sender, point, id);
     }

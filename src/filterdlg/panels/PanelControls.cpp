@@ -30,9 +30,8 @@ void AddSliders(CFilterParamGroup& group, CValueList& values, std::initializer_l
     }
 }
 
-CPushButton& AddCaptionButton(CFilterParamGroup& group, std::wstring_view caption, int width,
-                              std::function<void()> action) {
-    auto& button = group.GetCaptionStrip().Add<CPushButton>(caption, std::move(action));
+CPushButton& AddCaptionButton(CFilterParamGroup& group, std::wstring_view caption, int width) {
+    auto& button = group.GetCaptionStrip().Add<CPushButton>(caption);
     button.SetButtonKind(ButtonKind::Flat).SetPreferredSize(width, 23).SetFontStyle(FontStyle::Small);
     return button;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -20,8 +19,7 @@ void AddSliders(CFilterParamGroup& group, CValueList& values, std::initializer_l
 
 // ---- For a group's caption bar
 
-CPushButton& AddCaptionButton(CFilterParamGroup& group, std::wstring_view caption, int width,
-                              std::function<void()> action = {});
+CPushButton& AddCaptionButton(CFilterParamGroup& group, std::wstring_view caption, int width);
 CFilterDropDown& AddCaptionDropDown(CFilterParamGroup& group, CValueList& values, FourCCId id, int width);
 // "On" or "Off", at the right end.
 void AddCaptionSwitch(CFilterParamGroup& group, CValueList& values, FourCCId id);

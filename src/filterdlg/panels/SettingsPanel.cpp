@@ -16,7 +16,7 @@ CSettingsPanel::CSettingsPanel(CGenericControl* parent, CApplication& applicatio
     SetCaptionStyle(CaptionStyle::Title).SetLeadingSpace(5).SetWidth(kWidth);
 
     AddCaptionButton(*this, text::kSave, 50).SetTooltip(text::kSaveSettingsTip).SetCommandId(CommandId::SaveSettings);
-    AddCaptionButton(*this, text::kPresetsButton, 50).SetTooltip(text::kPresetsButtonTip);
+    AddCaptionButton(*this, text::kPresetsButton, 50).SetTooltip(text::kPresetsButtonTip).SetCommandId(CommandId::ManagePresets);
     m_history = &GetCaptionStrip().Add<CUndoRedoDropDown>(application, std::move(goToHistoryState));
     m_history->SetButtonKind(ButtonKind::Flat);
     m_history->SetPreferredSize(80, 23);

@@ -11,6 +11,7 @@ enum class CommandId {
     About = 140,
     Help = 141,
     SaveSettings = 40001,
+    ManagePresets = 40002,
 
     // Sliders.
     SetToZero = 40080,
