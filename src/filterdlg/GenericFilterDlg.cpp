@@ -18,7 +18,8 @@ CGenericFilterDlg::CGenericFilterDlg(CApplication& application)
 // ---- Opening and closing
 
 CPreviewPanel& CGenericFilterDlg::AddPreviewPanel(CPickListener& pickListener) {
-    m_preview = &GetRootGroup().Add<CPreviewPanel>(m_application, pickListener, [this] { ShowLoadedValues(); });
+    m_preview =
+        &GetRootGroup().Add<CPreviewPanel>(m_application, pickListener, [this] { ShowLoadedValues(); });
     return *m_preview;
 }
 
@@ -171,7 +172,8 @@ bool CGenericFilterDlg::OnShortcutKey(bool ctrl, bool shift, bool alt, int key) 
     return true;
 }
 
-// Alt is held for resetting and zooming here. The system would answer its release by entering the window menu.
+// Alt is held for resetting and zooming here. The system would answer its release by entering the window
+// menu.
 bool CGenericFilterDlg::OnKeyUp(int key) {
     return key == VK_MENU;
 }

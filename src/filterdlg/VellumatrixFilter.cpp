@@ -41,7 +41,8 @@ std::optional<PickMode> GetCommandPickMode(CommandId id) {
 // ---- The content
 
 void CVellumatrixFilter::BuildContent() {
-    m_settings = &GetRootGroup().Add<CSettingsPanel>(GetApplication(), [this](int index) { GoToHistoryState(index); });
+    m_settings =
+        &GetRootGroup().Add<CSettingsPanel>(GetApplication(), [this](int index) { GoToHistoryState(index); });
     m_settings->SetAlign(Align::Start, Align::Fill).SetMargin(kWindowMargin);
 
     CPreviewPanel& preview = AddPreviewPanel(*this);
@@ -112,7 +113,8 @@ void CVellumatrixFilter::OnCommand(CGenericControl* sender, std::optional<Point>
         GetApplication().GetProductFunctions().ApplyMaskStatus();
         OnValueChanged(true, true);
     } else if (id == CommandId::SaveSettings) {
-        if (CSaveParameterDialog(GetApplication()).DoModal(this, text::kSaveSettingsTitle)) OnValueChanged(false, true);
+        if (CSaveParameterDialog(GetApplication()).DoModal(this, text::kSaveSettingsTitle))
+            OnValueChanged(false, true);
     } else if (id == CommandId::ManagePresets) {
         CPresetManagerDialog(GetApplication()).DoModal(this, text::kPresetManagerTitle);
         OnValueChanged(false, true);

@@ -9,7 +9,6 @@ class CGenericDialog;
 class CUpdateChecker;
 
 // The whole product: the one class that knows all the windows. Windows only.
-// There are no windows yet, so a run that needs one ends as cancelled.
 class CVXApplication final : public CVXApplicationMeta {
 public:
     CVXApplication(CApplication& application, CHostSuites& suites, abi::PluginRef plugin)
@@ -23,7 +22,7 @@ public:
     void ShowAbout() override;
     void ShowPreferences() override {}
     void ShowUpdateDialog() override;
-    void ShowHelp() override {}
+    void ShowHelp() override;
     void RedrawMainWindow() override {}
 
 private:

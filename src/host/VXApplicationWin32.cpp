@@ -4,10 +4,12 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/LicenseAgreementDialog.h"
 #include "dialogs/update/UpdateChecker.h"
+#include "filterdlg/VellumatrixFilter.h"
 #include "host/HostError.h"
 #include "host/ModuleLocation.h"
 #include "model/Texts.h"
 #include "platform/Module.h"
+#include "toolkit/core/MessageBox.h"
 
 namespace vx {
 
@@ -44,7 +46,10 @@ bool CVXApplication::ShowAgreement() {
 
 bool CVXApplication::RunFilterDialog() {
     PrepareForWindows();
-    return false;
+    CVellumatrixFilter window(GetApplication());
+    const CWindowScope scope(*this, window);
+    m_updateChecker->StartScheduledCheck();
+    return window.DoModal(nullptr, text::kProductName, true);
 }
 
 void CVXApplication::ShowMainAbout() {
@@ -60,6 +65,11 @@ void CVXApplication::ShowAbout() {
 
 void CVXApplication::ShowUpdateDialog() {
     m_updateChecker->ShowDialog();
+}
+
+void CVXApplication::ShowHelp() {
+    if (!m_window->OpenModuleDocument(std::wstring(text::kProductName) + text::kHelpFileEnding))
+        ShowFailure(*m_window, text::kHelpFileMissing);
 }
 
 void CVXApplication::PrepareForWindows() {

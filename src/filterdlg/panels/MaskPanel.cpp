@@ -20,7 +20,9 @@ constexpr struct {
 }  // namespace
 
 CMaskPanel::CMaskPanel(CGenericControl* parent, CValueList& values, CImageDataProvider& provider)
-    : CFilterParamGroup(parent, text::kMaskTitle), m_values(values), m_matte(values.GetValue(param::kMaskMatte)) {
+    : CFilterParamGroup(parent, text::kMaskTitle),
+      m_values(values),
+      m_matte(values.GetValue(param::kMaskMatte)) {
     SetPadding(kSliderPadding).SetMargin(0);
 
     // The mask values must follow a new status before the change is reported.

@@ -20,7 +20,8 @@ std::wstring FormatNumber(int number) {
 // "123 (21.2º)"
 std::wstring FormatHue(const ColorReading& reading) {
     const int tenths = RoundToInt(reading.hueDegrees * 10);
-    return FormatNumber(reading.hue) + L" (" + std::to_wstring(tenths / 10) + L'.' + std::to_wstring(tenths % 10) + L"º)";
+    return FormatNumber(reading.hue) + L" (" + std::to_wstring(tenths / 10) + L'.' +
+           std::to_wstring(tenths % 10) + L"º)";
 }
 
 CFilterLabel& AddReadoutLabel(CFilterParamGroup& line, std::wstring_view caption, int width) {
@@ -36,7 +37,10 @@ CMaskPreviewPanel::CMaskPreviewPanel(CGenericControl* parent, CApplication& appl
       m_values(application.GetSession().GetValueList()),
       m_autoExpand(application.GetPreferences().IsOn(pref::kAutoExpandMaskPreview)) {
     SetCollapsible().SetLeadingSpace(2);
-    GetCaptionStrip().Add<CFilterCheckbox>(text::kAutoExpand, m_autoExpand).SetPreferredSize(90, 20).SetFontStyle(FontStyle::Small);
+    GetCaptionStrip()
+        .Add<CFilterCheckbox>(text::kAutoExpand, m_autoExpand)
+        .SetPreferredSize(90, 20)
+        .SetFontStyle(FontStyle::Small);
     m_thumbnail = &Add<CImageVXMaskPreview>(application.GetDataProvider(), application.GetImageFilter());
 
     CFilterParamGroup& readout = AddRow();
@@ -50,7 +54,8 @@ CMaskPreviewPanel::CMaskPreviewPanel(CGenericControl* parent, CApplication& appl
 }
 
 CMaskPreviewPanel::Column CMaskPreviewPanel::AddColumn(CFilterParamGroup& row,
-                                                       const std::array<const wchar_t*, 3>& captions, int width) {
+                                                       const std::array<const wchar_t*, 3>& captions,
+                                                       int width) {
     CFilterParamGroup& lines = row.AddGroup();
     lines.SetSpacing(0).SetMargin(0);
     Column column;

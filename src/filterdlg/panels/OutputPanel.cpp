@@ -18,8 +18,11 @@ COutputPanel::COutputPanel(CGenericControl* parent, CValueList& values, const CI
     CFilterParamGroup& row = AddRow();
     row.SetLeadingSpace(5).SetMargin(0);
     m_transparency = AddParameterCheckbox(row, text::kTransparencyMask, param::kMaskToTransparency, values);
-    m_transparency->SetPreferredSize(185, 18).SetFontStyle(FontStyle::Small).SetTooltip(text::kTransparencyMaskTip);
-    m_warning = &row.Add<CStaticBox>(text::kTransparencyLocked, ThemeBitmap::Warning).SetPreferredSize(18, 18);
+    m_transparency->SetPreferredSize(185, 18)
+        .SetFontStyle(FontStyle::Small)
+        .SetTooltip(text::kTransparencyMaskTip);
+    m_warning =
+        &row.Add<CStaticBox>(text::kTransparencyLocked, ThemeBitmap::Warning).SetPreferredSize(18, 18);
     AddBlank();
 }
 

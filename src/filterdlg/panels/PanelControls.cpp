@@ -26,7 +26,8 @@ void AddSliders(CFilterParamGroup& group, CValueList& values, std::initializer_l
     for (const FourCCId id : ids) {
         const CValue& parameter = *values.FindValue(id);
         const SliderUnit unit = parameter.IsPercent() ? SliderUnit::Percent : SliderUnit::None;
-        AddParameterSlider(group, kDefinitionLabel, id, unit, values)->SetContextMenuProvider(GetSliderMenu(parameter));
+        AddParameterSlider(group, kDefinitionLabel, id, unit, values)
+            ->SetContextMenuProvider(GetSliderMenu(parameter));
     }
 }
 

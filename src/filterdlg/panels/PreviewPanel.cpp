@@ -5,6 +5,7 @@
 #include "filterdlg/panels/PanelControls.h"
 #include "filterdlg/preview/ImageViewZoom.h"
 #include "model/Texts.h"
+#include "toolkit/core/MessageBox.h"
 
 namespace vx {
 namespace {
@@ -30,8 +31,9 @@ constexpr struct {
     CommandId command;
     float zoom;
 } kZoomChoices[] = {
-    {CommandId::Zoom10, 10},   {CommandId::Zoom25, 25},   {CommandId::Zoom50, 50},   {CommandId::Zoom100, 100},
-    {CommandId::Zoom200, 200}, {CommandId::Zoom400, 400}, {CommandId::Zoom800, 800},
+    {CommandId::Zoom10, 10},   {CommandId::Zoom25, 25},   {CommandId::Zoom50, 50},
+    {CommandId::Zoom100, 100}, {CommandId::Zoom200, 200}, {CommandId::Zoom400, 400},
+    {CommandId::Zoom800, 800},
 };
 
 const SplitChoice* FindSplitChoice(CommandId id) {
@@ -84,7 +86,10 @@ void CPreviewPanel::AddViewButtons() {
 
 void CPreviewPanel::AddModeButton(const wchar_t* caption, PreviewMode mode, CommandId command, int width) {
     auto& button = GetCaptionStrip().Add<CFilterRadioButton>(caption, m_previewMode);
-    button.SetOnValue(static_cast<int>(mode)).SetCommandId(command).SetWidth(width).SetFontStyle(FontStyle::Small);
+    button.SetOnValue(static_cast<int>(mode))
+        .SetCommandId(command)
+        .SetWidth(width)
+        .SetFontStyle(FontStyle::Small);
 }
 
 void CPreviewPanel::ShowValues(const CValueDataList& values) {
@@ -154,7 +159,8 @@ bool CPreviewPanel::IsCommandEnabled(CommandId id) const {
 }
 
 bool CPreviewPanel::IsCommandChecked(CommandId id) const {
-    if (const SplitChoice* split = FindSplitChoice(id)) return split->mode == static_cast<SplitMode>(m_splitMode);
+    if (const SplitChoice* split = FindSplitChoice(id))
+        return split->mode == static_cast<SplitMode>(m_splitMode);
     return GetCommandZoom(id) == m_view->GetZoom();
 }
 
@@ -166,10 +172,7 @@ void CPreviewPanel::CreateBracketingPreviews(FourCCId id, BracketingSize size, b
     if (replaceOthers) m_tabs->CloseOtherTabs();
 
     const int count = m_tabs->AddTabs(size.count) + 1;
-    if (count == 1) {
-        MessageBoxW(GetDialogWindow(), text::kNoPreviewAdded, text::kProductName, MB_ICONERROR);
-        return;
-    }
+    if (count == 1) return ShowError(*this, text::kNoPreviewAdded);
 
     const BracketingSeries series = PlanBracketing(*parameter, {count, size.step});
     const int first = m_tabs->GetSelectedIndex();
@@ -180,8 +183,7 @@ void CPreviewPanel::CreateBracketingPreviews(FourCCId id, BracketingSize size, b
     }
     m_tabs->SelectTab(first + series.current);
 
-    if (count < size.count)
-        MessageBoxW(GetDialogWindow(), text::kSomePreviewsAdded, text::kProductName, MB_ICONWARNING);
+    if (count < size.count) ShowFailure(*this, text::kSomePreviewsAdded);
 }
 
 }  // namespace vx

@@ -15,8 +15,12 @@ CSettingsPanel::CSettingsPanel(CGenericControl* parent, CApplication& applicatio
     : CFilterParamGroup(parent, text::kSettingsTitle), m_application(application) {
     SetCaptionStyle(CaptionStyle::Title).SetLeadingSpace(5).SetWidth(kWidth);
 
-    AddCaptionButton(*this, text::kSave, 50).SetTooltip(text::kSaveSettingsTip).SetCommandId(CommandId::SaveSettings);
-    AddCaptionButton(*this, text::kPresetsButton, 50).SetTooltip(text::kPresetsButtonTip).SetCommandId(CommandId::ManagePresets);
+    AddCaptionButton(*this, text::kSave, 50)
+        .SetTooltip(text::kSaveSettingsTip)
+        .SetCommandId(CommandId::SaveSettings);
+    AddCaptionButton(*this, text::kPresetsButton, 50)
+        .SetTooltip(text::kPresetsButtonTip)
+        .SetCommandId(CommandId::ManagePresets);
     m_history = &GetCaptionStrip().Add<CUndoRedoDropDown>(application, std::move(goToHistoryState));
     m_history->SetButtonKind(ButtonKind::Flat);
     m_history->SetPreferredSize(80, 23);

@@ -33,11 +33,13 @@ CSidePanel::CSidePanel(CGenericControl* parent, CApplication& application, CImag
     AddCaptionButton(*this, text::kHelpButton, 44).SetCommandId(CommandId::Help);
     GetCaptionStrip().AddBlank();
 
-    m_output = &FitIntoColumn(Add<COutputPanel>(application.GetSession().GetValueList(), application.GetDataProvider()));
+    m_output = &FitIntoColumn(
+        Add<COutputPanel>(application.GetSession().GetValueList(), application.GetDataProvider()));
     AddBlank();
     m_maskPreview = &FitIntoColumn(Add<CMaskPreviewPanel>(application));
     AddBlank();
-    m_navigator = &FitIntoColumn(AddGroup(text::kNavigatorTitle)).SetLeadingSpace(2).Add<CImageNavigator>(view);
+    m_navigator =
+        &FitIntoColumn(AddGroup(text::kNavigatorTitle)).SetLeadingSpace(2).Add<CImageNavigator>(view);
     AddBlank(2);
 }
 

@@ -20,6 +20,10 @@ void ShowFailure(const CGenericControl& owner, const std::wstring& message) {
     ShowBox(owner, message, MB_ICONWARNING);
 }
 
+void ShowError(const CGenericControl& owner, const std::wstring& message) {
+    ShowBox(owner, message, MB_ICONERROR);
+}
+
 bool AskYesOrNo(const CGenericControl& owner, const std::wstring& question) {
     return ShowBox(owner, question, MB_ICONQUESTION | MB_YESNO) == IDYES;
 }

@@ -11,6 +11,8 @@ class CGenericControl;
 void ShowInformation(const CGenericControl& owner, const std::wstring& message);
 // For something that was asked for and could not be done.
 void ShowFailure(const CGenericControl& owner, const std::wstring& message);
+// Graver: nothing of the kind can be done until the user has changed something.
+void ShowError(const CGenericControl& owner, const std::wstring& message);
 // True for Yes.
 [[nodiscard]] bool AskYesOrNo(const CGenericControl& owner, const std::wstring& question);
 
