@@ -55,7 +55,7 @@ CPresetManagerDialog::CPresetManagerDialog(CApplication& application)
 
 void CPresetManagerDialog::BuildContent() {
     CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true);
-    frame.AddBlank(3);
+    frame.AddBlank(10);
     BuildLocationGroup(frame);
     frame.AddBlank(20);
     BuildPresetsGroup(frame);
@@ -65,10 +65,12 @@ void CPresetManagerDialog::BuildContent() {
 
 void CPresetManagerDialog::BuildLocationGroup(CFilterParamGroup& frame) {
     CFilterParamGroup& group = frame.AddGroup(text::kPresetLocation).SetCaptionStyle(CaptionStyle::LightBar);
+    group.SetLeadingSpace(6);
     m_folderLabel = &group.AddLabel({});
-    m_folderLabel->SetHeight(48);
+    m_folderLabel->SetHeight(48).SetMargin(5);
 
     CFilterParamGroup& row = group.AddRow();
+    row.SetMargin(5);
     AddButton(row, text::kBrowseLocation, [this] { Browse(); });
     AddButton(row, text::kResetToDefault, [this] { ShowFolder(GetPreferences().GetDefaultPresetFolder()); });
 }
@@ -79,6 +81,7 @@ void CPresetManagerDialog::BuildPresetsGroup(CFilterParamGroup& frame) {
     m_tree = &group.Add<CPresetManagerCheckboxTreeControl>(*this);
     m_tree->SetPreferredSize(350, 195).SetMargin(0);
 
+    frame.AddBlank(4);
     CFilterParamGroup& row = frame.AddRow();
     m_renameButton =
         &AddButton(row, text::kRenamePresetButton, [this] { m_tree->BeginRename(TreeField::Caption); });

@@ -10,8 +10,8 @@ std::vector<CPreset> CPresetManagerImportDialog::GetCheckedPresets() const {
 }
 
 void CPresetManagerImportDialog::BuildContent() {
-    CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true);
-    frame.AddBlank(3);
+    CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true).SetPadding(15);
+    frame.AddBlank(10);
     frame.AddLabel(text::kPresetsToImport);
     m_tree = &frame.Add<CPresetChecklist>(m_offered);
     m_tree->SetPreferredSize(360, 280);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 199;  // of a group too
 constexpr std::size_t kMaxNotesLength = 499;
+constexpr int kLineHeight = 22;
 
 // Never between the two halves of a surrogate pair.
 std::wstring Truncate(std::wstring text, std::size_t length) {
@@ -23,7 +24,7 @@ template <typename Field>
 Field& AddField(CFilterParamGroup& frame, std::wstring_view label, std::wstring_view tooltip, int height) {
     frame.AddBlank(3);
     CFilterParamGroup& row = frame.AddRow();
-    row.AddLabel(label).SetWidth(85);
+    row.AddLabel(label).SetWordWrap(false).SetPreferredSize(85, kLineHeight).SetVertAlign(Align::Start);
     Field& field = row.Add<Field>();
     field.SetPreferredSize(250, height).SetTooltip(tooltip);
     return field;
@@ -44,20 +45,21 @@ CSaveParameterDialog::CSaveParameterDialog(CApplication& application)
 }
 
 void CSaveParameterDialog::BuildContent() {
-    CFilterParamGroup& frame = AddFrameGroup();
-    m_name = &AddField<CEditDropDown>(frame, text::kPresetNameLabel, text::kPresetNameTip, 22);
-    m_group = &AddField<CEditDropDown>(frame, text::kPresetGroupLabel, text::kPresetGroupTip, 22);
+    CFilterParamGroup& frame = AddFrameGroup().SetLeadingSpace(8);
+    m_name = &AddField<CEditDropDown>(frame, text::kPresetNameLabel, text::kPresetNameTip, kLineHeight);
+    m_group = &AddField<CEditDropDown>(frame, text::kPresetGroupLabel, text::kPresetGroupTip, kLineHeight);
     m_notes = &AddField<CTextBox>(frame, text::kPresetNotes, text::kPresetNotesTip, 60);
-    frame.AddBlank(3);
+    frame.AddBlank(12);
     BuildSubsets(frame.AddGroup(text::kSubsetsTitle));
     AddOKButton();
     AddCancelButton();
 }
 
 void CSaveParameterDialog::BuildSubsets(CFilterParamGroup& group) {
+    group.SetLeadingSpace(8).SetPadding(10);
     group.AddLabel(text::kSubsetsPrompt).SetHeight(30).SetFontStyle(FontStyle::Small);
     for (Subset& subset : m_subsets) {
-        group.AddCheckbox(subset.label, subset.checked).SetMargin(20);
+        group.AddCheckbox(subset.label, subset.checked).SetMargin(15);
         group.AddBlank(6);
     }
 }
@@ -65,10 +67,10 @@ void CSaveParameterDialog::BuildSubsets(CFilterParamGroup& group) {
 void CSaveParameterDialog::OnCreate(bool update) {
     CFormDialog::OnCreate(update);
     SetSize(380, 380, true);
+    LayoutContent();  // first: a field without a width scrolls its text out of sight
     FillDropDowns();
     ShowSelectedPreset();
     m_name->SetFocus();
-    LayoutContent();
 }
 
 void CSaveParameterDialog::FillDropDowns() {

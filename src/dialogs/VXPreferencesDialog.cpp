@@ -52,7 +52,7 @@ CGenericControl& PlaceLeft(CGenericControl& control, int width, int indent = kIn
 }
 
 CFilterParamGroup& AddSection(CFilterParamGroup& page, std::wstring_view title) {
-    page.AddBlank(3);
+    page.AddBlank(6);
     return page.AddGroup(title).SetLeadingSpace(5).SetSpacing(4);
 }
 
@@ -126,7 +126,7 @@ void CVXPreferencesDialog::BuildPerformancePage(CFilterParamGroup& page) {
     AddSlider(thumbnails, pref::kThumbnailCacheSize, SliderUnit::None);
     AddSlider(thumbnails, pref::kMaxThumbnailSize, SliderUnit::None);
 
-    page.AddBlank(3);
+    page.AddBlank(6);
     PlaceLeft(page.AddLabel(text::kPerformanceNote), 300).SetHeight(30).SetFontStyle(FontStyle::Small);
 }
 

@@ -51,12 +51,14 @@ void Premultiply(std::span<RGBQUAD> pixels) {
 
 // Captions and the names of presets have no mnemonics: an ampersand is just a character.
 constexpr UINT kPlainText = DT_NOPREFIX;
+// A word that is wider than the line, such as a path, is broken too.
+constexpr UINT kWrappedText = DT_WORDBREAK | DT_EDITCONTROL;
 
 UINT GetTextFormat(const TextStyle& style) {
     const UINT align = style.align == TextAlign::Left     ? DT_LEFT
                        : style.align == TextAlign::Center ? DT_CENTER
                                                           : DT_RIGHT;
-    return kPlainText | align | (style.wrap ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER);
+    return kPlainText | align | (style.wrap ? kWrappedText : DT_SINGLELINE | DT_VCENTER);
 }
 
 }  // namespace
@@ -177,7 +179,7 @@ Size WinControlDC::MeasureStyledText(std::wstring_view text, FontStyle font, std
     const CSelectedObject selected(GetDC(), GetStyleFont(font));
     RECT bounds{0, 0, wrapWidth.value_or(0), 0};
     DrawTextW(GetDC(), text.data(), static_cast<int>(text.size()), &bounds,
-              kPlainText | DT_CALCRECT | (wrapWidth ? DT_WORDBREAK : 0));
+              kPlainText | DT_CALCRECT | (wrapWidth ? kWrappedText : 0));
     return ToRect(bounds).GetSize();
 }
 
