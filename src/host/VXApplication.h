@@ -20,10 +20,10 @@ public:
     void ShowMainAbout() override;
 
     void ShowAbout() override;
-    void ShowPreferences() override {}
+    void ShowPreferences() override;
     void ShowUpdateDialog() override;
     void ShowHelp() override;
-    void RedrawMainWindow() override {}
+    void RedrawMainWindow() override;
 
 private:
     class CWindowScope;

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/LicenseAgreementDialog.h"
+#include "dialogs/VXPreferencesDialog.h"
 #include "dialogs/update/UpdateChecker.h"
 #include "filterdlg/VellumatrixFilter.h"
 #include "host/HostError.h"
@@ -63,6 +64,10 @@ void CVXApplication::ShowAbout() {
     CAboutDialog(GetApplication().GetPreferences(), *this).DoModal(m_window, text::kAboutTitle);
 }
 
+void CVXApplication::ShowPreferences() {
+    CVXPreferencesDialog(GetApplication()).DoModal(m_window, text::kPreferencesTitle);
+}
+
 void CVXApplication::ShowUpdateDialog() {
     m_updateChecker->ShowDialog();
 }
@@ -70,6 +75,10 @@ void CVXApplication::ShowUpdateDialog() {
 void CVXApplication::ShowHelp() {
     if (!m_window->OpenModuleDocument(std::wstring(text::kProductName) + text::kHelpFileEnding))
         ShowFailure(*m_window, text::kHelpFileMissing);
+}
+
+void CVXApplication::RedrawMainWindow() {
+    m_window->Invalidate(true, true);
 }
 
 void CVXApplication::PrepareForWindows() {
