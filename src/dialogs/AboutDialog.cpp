@@ -18,8 +18,7 @@ void BuildNameAndVersion(CFilterParamGroup& column) {
 
 void BuildNotice(CFilterParamGroup& row) {
     row.Add<CStaticBox>(text::kMakersNotice, ThemeBitmap::AboutArtwork).SetPreferredSize(150, 30);
-    row.AddBlank(3);
-    row.AddBlank(3);
+    row.AddBlank(8);
     row.AddLabel(text::kMakersNotice).SetFontStyle(FontStyle::Small).SetPreferredSize(250, 34);
 }
 
@@ -30,15 +29,13 @@ void CAboutDialog::BuildContent() {
     frame.AddBlank(10);
 
     CFilterParamGroup& content = frame.AddGroup();
+    content.SetHeight(232);  // puts the notice at the bottom
     CFilterParamGroup& row = content.AddRow();
     BuildButtons(row.AddGroup());
     row.AddBlank(40);
     BuildNameAndVersion(row.AddGroup());
-    content.AddBlank(10);
-    content.AddBlank(3);
 
-    frame.AddBlank(20);
-    frame.AddBlank(3);
+    frame.AddBlank(25);
     BuildNotice(frame.AddRow());
     AddOKButton();
 }

@@ -23,6 +23,13 @@ std::wstring DescribeState(UpdateCheckState state) {
     return text::kUpdateNotChecked;
 }
 
+// In line with the group's title and with the controls in its rows.
+CFilterLabel& AddLine(CFilterParamGroup& group, std::wstring_view line = {}) {
+    CFilterLabel& label = group.AddLabel(line);
+    label.SetHorzAlign(Align::FillInset).SetLeftInset(10);
+    return label;
+}
+
 }  // namespace
 
 CUpdateDialog::CUpdateDialog(CPreferences& preferences, std::function<void()> checkNow)
@@ -46,10 +53,10 @@ void CUpdateDialog::BuildContent() {
 
 void CUpdateDialog::BuildInformation(CFilterParamGroup& group) {
     group.AddBlank(5);
-    m_statusLabel = &group.AddLabel({});
+    m_statusLabel = &AddLine(group);
     group.AddBlank(5);
-    group.AddLabel(text::kCurrentVersion + FormatVersion(GetProductVersion()));
-    m_newVersionLabel = &group.AddLabel({});
+    AddLine(group, text::kCurrentVersion + FormatVersion(GetProductVersion()));
+    m_newVersionLabel = &AddLine(group);
     group.AddBlank(5);
     m_button = &group.AddRow().Add<CPushButton>(std::wstring_view(), [this] { OnButtonClick(); });
     m_button->SetPreferredSize(120, 24);

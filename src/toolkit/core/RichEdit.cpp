@@ -52,6 +52,8 @@ void CRichEdit::LoadRtfResource() {
     if (document.empty()) return;
     const HWND window = GetWindow();
 
+    // Wine spaces the letters for the zoom that the text arrives at; Windows resets the zoom when it does.
+    SendMessageW(window, EM_SETZOOM, 3, 4);
     SendMessageW(window, EM_EXLIMITTEXT, 0, document.size());
     EDITSTREAM stream{.dwCookie = reinterpret_cast<DWORD_PTR>(&document), .pfnCallback = ReadChunk};
     SendMessageW(window, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));

@@ -1,0 +1,175 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "e2e/WindowTest.h"
+#include "host/Pictures.h"
+#include "platform/Clock.h"
+#include "support/LoopbackServer.h"
+#include "support/PumpUntil.h"
+
+namespace vx::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Server = CLoopbackServer;
+
+constexpr wchar_t kChecking[] = L"Checking for updates...";
+constexpr wchar_t kFailed[] = L"An error occured while trying to connect to the server!";
+constexpr wchar_t kUpToDate[] = L"No updates are available for V2llumatrix Plug-in";
+constexpr wchar_t kAvailable[] = L"Update is available for V2llumatrix Plug-in";
+
+int GetHour() {
+    return static_cast<int>(GetCurrentTimeSeconds() / 3600);
+}
+
+bool IsShowing(const wchar_t* title) {
+    return FindWindowW(nullptr, title) != nullptr;
+}
+
+// The only tests in which a check runs. They load the copy of the module whose server is 127.0.0.1.
+class Update : public CWindowTest {
+protected:
+    std::filesystem::path GetModulePath() const override {
+        return (GetBuildFolder() / "loopback" / "Vellumatrix.8bf").make_preferred();
+    }
+
+    // Through the host's about box.
+    void RunUpdateDialog(const std::function<void(CWindowDriver&, HWND dialog)>& script) {
+        CWindowDriver::Run([&] { RunAbout(); },
+                           [&](CWindowDriver& user) {
+                               const HWND about = user.WaitForWindow(L"About Vellumatrix");
+                               user.Click(user.Find(about, L"Check for Updates"));
+                               script(user, user.WaitForWindow(L"Update"));
+                           });
+    }
+
+    static void WaitForRequest(CWindowDriver& user, const Server& server) {
+        user.WaitUntil("the server is asked", [&] { return !server.GetRequests().empty(); });
+    }
+};
+
+TEST_F(Update, TheDialogFollowsTheCheckToEveryKindOfAnswer) {
+    const struct {
+        const char* what;
+        std::string reply;
+        const wchar_t* status;
+    } cases[] = {
+        {"the same build", Server::Page("2330"), kUpToDate},
+        {"an error page with a number", Server::Page("Error 4040", "404 Not Found"), kFailed},
+        {"garbage", Server::Page(std::string("<\0\xFF>", 4)), kFailed},
+        {"a hang-up", "", kFailed},
+        {"a newer build, far into a long page", Server::Page(std::string(100'000, ' ') + "2400"), kAvailable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool isNewer = c.status == kAvailable;
+        Server server(c.reply);
+        server.Hold();
+        RunUpdateDialog([&](CWindowDriver& user, HWND dialog) {
+            user.Find(dialog, L"The update information has not been checked");
+            user.Find(dialog, L"Current version: 2.3.3 (build 2330)");
+            const HWND button = user.Find(dialog, L"Check now");
+            user.Click(button);
+            user.Find(dialog, kChecking);
+            EXPECT_FALSE(IsWindowVisible(button));
+
+            server.Resume();
+            user.Find(dialog, c.status);
+            if (isNewer) {
+                user.Find(dialog, L"New version: 2.4 (build 2400)");
+                user.Find(dialog, L"Download");
+            } else {
+                EXPECT_FALSE(IsWindowVisible(button));
+            }
+        });
+        EXPECT_NEAR(ReadPreferences().GetValue(pref::kLastUpdateCheck), isNewer ? GetHour() : 0, 1);
+
+        const std::string request = server.GetRequests().at(0);
+        EXPECT_TRUE(request.starts_with("GET /checkforupdates/?v=2330&e=7&p=W&pi=0 HTTP/1.1\r\n")) << request;
+        EXPECT_NE(request.find("User-Agent: OrvandelleAutoUpdateAgent\r\n"), std::string::npos) << request;
+    }
+}
+
+TEST_F(Update, WithoutAServerTheCheckFails) {
+    RunUpdateDialog([](CWindowDriver& user, HWND dialog) {
+        user.Click(user.Find(dialog, L"Check now"));
+        user.Find(dialog, kFailed);
+    });
+}
+
+TEST_F(Update, OnlyOKStoresTheAutomaticCheck) {
+    for (const std::wstring_view button : {L"Cancel", L"OK"}) {
+        RunUpdateDialog([&](CWindowDriver& user, HWND dialog) {
+            user.Click(user.Find(dialog, L"Automatically check for updates"));
+            user.Click(user.Find(dialog, button));
+            user.WaitForClose(dialog);
+        });
+        EXPECT_EQ(ReadPreferences().IsOn(pref::kCheckForUpdates), button == L"OK");
+    }
+}
+
+// The two pauses give a fault the time to show, three ticks of the checker; no pass depends on them.
+TEST_F(Update, AScheduledCheckReportsOnceAndNotOverAnotherDialog) {
+    StorePreference(pref::kCheckForUpdates, true);
+    Server server(Server::Page("2340"));
+    server.Hold();
+    Accepted([&](MainWindow main) {
+        CWindowDriver& user = main.user;
+        main.Click(L"About");
+        const HWND about = user.WaitForWindow(L"About Vellumatrix");
+        WaitForRequest(user, server);
+        server.Resume();
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_FALSE(IsShowing(L"Update"));
+        user.Click(user.Find(about, L"OK"));
+
+        const HWND dialog = user.WaitForWindow(L"Update");
+        user.Find(dialog, L"New version: 2.3.4 (build 2340)");
+        EXPECT_NEAR(ReadPreferences().GetValue(pref::kLastUpdateCheck), GetHour(), 1);
+        user.Click(user.Find(dialog, L"Cancel"));
+        user.WaitForClose(dialog);
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_FALSE(IsShowing(L"Update"));
+    });
+    EXPECT_EQ(server.GetRequests().size(), 1U);
+}
+
+TEST_F(Update, SwitchedOffTheWindowAsksNobodyAndStillRemovesTheReplacedModule) {
+    const std::filesystem::path replaced = GetModulePath() += ".old";
+    ASSERT_TRUE(std::ofstream(replaced) << "an earlier build");
+    const Server server(Server::Page("2340"));
+    Accepted([](MainWindow main) {
+        main.Click(L"About");
+        main.user.Click(main.user.Find(main.user.WaitForWindow(L"About Vellumatrix"), L"Check for Updates"));
+        const HWND dialog = main.user.WaitForWindow(L"Update");
+        main.user.Find(dialog, L"The update information has not been checked");
+        main.user.Click(main.user.Find(dialog, L"Cancel"));
+    });
+    EXPECT_TRUE(server.GetRequests().empty());
+    EXPECT_FALSE(std::filesystem::exists(replaced));
+}
+
+TEST_F(Update, ASilentServerHoldsUpNeitherTheHostNorItsUnloadingOfTheModule) {
+    StorePreference(pref::kCheckForUpdates, true);
+    for (const char* reply : {"", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n24"}) {
+        SCOPED_TRACE(reply);
+        m_module.emplace(GetModulePath());
+        {
+            const Server server(reply, Server::Then::Stall);
+            devhost::Document document = MakeSkin({120, 90});
+            std::chrono::steady_clock::time_point cancelled;
+            RunWindow(document, [&](MainWindow main) {
+                WaitForRequest(main.user, server);
+                cancelled = std::chrono::steady_clock::now();
+                main.PressCancel();
+            });
+            EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 15s) << "the network's limit is 30 s";
+            m_module.reset();
+        }
+        EXPECT_TRUE(PumpUntil([&] { return !GetModuleHandleW(GetModulePath().c_str()); }));
+    }
+}
+
+}  // namespace
+}  // namespace vx::test
