@@ -18,22 +18,37 @@ private:
     UniqueBitmap m_bitmap;
 };
 
+// The part of the planes that is shown: the core, and a little of the right and bottom borders, so that
+// rounding leaves no gap before the next tile.
+Rect GetShownRect(const CImageTile& tile) {
+    constexpr int kOverlap = 16;  // more than a pixel of the screen at the smallest zoom
+    const Rect core = tile.GetCoreInPlanes();
+    return Intersection({core.left, core.top, core.right + kOverlap, core.bottom + kOverlap},
+                        Rect::At({}, tile.GetPaddedRect().GetSize()));
+}
+
 // Has the host draw the tile, which gives it the document's colour management and shows the chequerboard
 // through what is not selected. Only 8-bit images are ever shown.
 abi::OSErr DisplayTilePixels(const abi::FilterRecord& record, const CImageTile& tile, HDC dc) {
     if (!record.displayPixels) return abi::kHostInsufficient;
-    const Size size = tile.GetPaddedRect().GetSize();
+    const Size planes = tile.GetPaddedRect().GetSize();
+    const Rect shown = GetShownRect(tile);
     const TPlaneView<const std::uint8_t> selection = tile.GetSelectionMask();
-    const abi::PixelMask mask{
-        .maskData = selection.Data(), .rowBytes = size.width, .colBytes = 1, .description = abi::kSimpleMask};
+    const abi::PixelMask mask{.maskData = selection.IsEmpty() ? nullptr : selection.Crop(shown).Data(),
+                              .rowBytes = planes.width,
+                              .colBytes = 1,
+                              .description = abi::kSimpleMask};
     const abi::PixelMap map{.version = abi::kPixelMapVersion,
-                            .bounds = {0, 0, size.height, size.width},
+                            .bounds = {0, 0, shown.Height(), shown.Width()},
                             .imageMode = static_cast<std::int32_t>(abi::ImageMode::Rgb),
-                            .rowBytes = size.width,
+                            .rowBytes = planes.width,
                             .colBytes = 1,
-                            .planeBytes = size.width * size.height,
-                            .baseAddr = tile.GetColorPlanes<std::uint8_t>()[0].Data(),
-                            .masks = selection.IsEmpty() ? nullptr : &mask};
+                            .planeBytes = planes.width * planes.height,
+                            .baseAddr = tile.GetColorPlanes<std::uint8_t>()[0].Crop(shown).Data(),
+                            .masks = mask.maskData ? &mask : nullptr,
+                            // The chequerboard runs on from tile to tile.
+                            .maskPhaseRow = tile.GetRect().top,
+                            .maskPhaseCol = tile.GetRect().left};
     return record.displayPixels(&map, &map.bounds, 0, 0, dc);
 }
 
@@ -47,17 +62,15 @@ FloatRect PlaceOnScreen(const Rect& source, const TilePlacement& at) {
 
 Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const TilePlacement& placement,
                                     bool rebuild) {
-    // The right and bottom borders are drawn too, so that rounding leaves no gap before the next tile.
-    const Rect core = tile.GetCoreInPlanes();
-    const Rect source{core.left, core.top, tile.GetPaddedRect().Width(), tile.GetPaddedRect().Height()};
-    const FloatRect onScreen = PlaceOnScreen(source, placement);
+    const Rect shown = GetShownRect(tile);
+    const Rect source = Rect::At({}, shown.GetSize());
+    const FloatRect onScreen = PlaceOnScreen(shown, placement);
 
     if (rebuild) tile.DropBitmap();
     if (const auto* cached = static_cast<const CScreenBitmap*>(tile.GetBitmap())) {
         if (target.BeginBitmapTarget(cached->Get())) target.EndBitmapTarget(source, onScreen);
     } else if (tile.HasColor() || tile.Load()) {
-        auto bitmap =
-            std::make_unique<CScreenBitmap>(target.CreateDibSection24(tile.GetPaddedRect().GetSize()));
+        auto bitmap = std::make_unique<CScreenBitmap>(target.CreateDibSection24(shown.GetSize()));
         if (!bitmap->Get() || !target.BeginBitmapTarget(bitmap->Get())) return onScreen.Rounded();
         const abi::OSErr error = DisplayTilePixels(*m_record, tile, target.GetDC());
         target.EndBitmapTarget(source, onScreen);

@@ -1,5 +1,8 @@
 #include "devhost/DisplayPixels.h"
 
+#include <span>
+#include <vector>
+
 #include "platform/Win32.h"
 
 namespace devhost {
@@ -13,23 +16,30 @@ int Chequerboard(int x, int y) {
     return (x / 8 + y / 8) % 2 == 0 ? 255 : 204;
 }
 
-// 0x00RRGGBB; x and y count from the corner of the map's bounds.
-std::uint32_t ComposePixel(const abi::PixelMap& map, int x, int y) {
+// 0x00RRGGBB; `start` counts from the corner of the map's bounds.
+void ComposeRow(const abi::PixelMap& map, Point start, std::span<std::uint32_t> row) {
     const auto at = [&](const void* base, std::ptrdiff_t rowBytes, std::ptrdiff_t columnBytes) {
-        return static_cast<const std::uint8_t*>(base) + y * rowBytes + x * columnBytes;
+        return static_cast<const std::uint8_t*>(base) + start.y * rowBytes + start.x * columnBytes;
     };
-    const std::uint8_t* samples = at(map.baseAddr, map.rowBytes, map.colBytes);
-    const int opacity = map.masks ? *at(map.masks->maskData, map.masks->rowBytes, map.masks->colBytes) : 255;
-    std::uint32_t pixel = 0;
-    for (std::ptrdiff_t plane = 0; plane < 3; ++plane) {
-        int value = samples[plane * map.planeBytes];
-        if (opacity < 255)
-            value = (value * opacity +
-                     Chequerboard(x + map.maskPhaseCol, y + map.maskPhaseRow) * (255 - opacity) + 127) /
-                    255;
-        pixel = pixel << 8 | value;
+    const std::ptrdiff_t step = map.colBytes;
+    const std::ptrdiff_t plane = map.planeBytes;
+    const std::uint8_t* samples = at(map.baseAddr, map.rowBytes, step);
+    for (std::uint32_t& pixel : row) {
+        pixel = samples[0] << 16 | samples[plane] << 8 | samples[2 * plane];
+        samples += step;
     }
-    return pixel;
+    if (!map.masks) return;
+
+    const std::uint8_t* opacities = at(map.masks->maskData, map.masks->rowBytes, map.masks->colBytes);
+    for (int x = 0; x < std::ssize(row); ++x) {
+        const int opacity = opacities[x * map.masks->colBytes];
+        if (opacity == 255) continue;
+        const int behind = Chequerboard(start.x + x + map.maskPhaseCol, start.y + map.maskPhaseRow);
+        const auto blend = [&](int shift) {
+            return ((row[x] >> shift & 0xFF) * opacity + behind * (255 - opacity) + 127) / 255 << shift;
+        };
+        row[x] = blend(16) | blend(8) | blend(0);
+    }
 }
 
 }  // namespace
@@ -44,10 +54,9 @@ abi::OSErr DisplayPixels(const abi::PixelMap* map, const abi::Rect32* source, st
     if (area.IsEmpty()) return abi::kNoError;
 
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.Width()) * area.Height());
-    auto out = pixels.begin();
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            *out++ = ComposePixel(*map, x - bounds.left, y - bounds.top);
+    for (int y = 0; y < area.Height(); ++y)
+        ComposeRow(*map, area.TopLeft() - bounds.TopLeft() + Point{0, y},
+                   std::span(pixels).subspan(static_cast<std::size_t>(y) * area.Width(), area.Width()));
 
     const BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
                                         .biWidth = area.Width(),
