@@ -50,7 +50,7 @@ void CImageView::SetParameters(const CValueDataList& values, PreviewMode mode) {
     // As a rule the old result stays on the screen until the jobs report, which keeps a slider fluid.
     const bool looksDifferent = changed && (hadFailed || m_renderer.GetMatte() != MaskMatte::None);
     m_renderer.RequestVisibleTiles();
-    if (looksDifferent || &m_renderer.GetLevel() != levelBefore) Invalidate();
+    if (looksDifferent || m_renderer.HasFailed() || &m_renderer.GetLevel() != levelBefore) Invalidate();
 }
 
 void CImageView::SetSplitMode(SplitMode mode) {

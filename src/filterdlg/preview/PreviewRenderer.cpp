@@ -19,13 +19,6 @@ bool HasResult(const CImageTile* tile) {
     return !tile->IsDirty();
 }
 
-void Outdate(CImage& image) {
-    for (CImageTile& tile : image.GetTiles()) {
-        tile.SetDirty(true);
-        tile.Unload();
-    }
-}
-
 }  // namespace
 
 CPreviewRenderer::CPreviewRenderer(CPreviewLevels& levels, const CViewport& viewport, CImageFilter& filter,
@@ -36,7 +29,7 @@ CPreviewRenderer::CPreviewRenderer(CPreviewLevels& levels, const CViewport& view
 
 CPreviewRenderer::~CPreviewRenderer() {
     m_filter.RemoveListener(*this);
-    CancelAllJobs();
+    for (const PreviewLevel& level : m_levels.GetAll()) m_filter.CancelJobsAndWait(level.after);
 }
 
 bool CPreviewRenderer::SetValues(const CValueDataList& values) {
@@ -48,7 +41,7 @@ bool CPreviewRenderer::SetValues(const CValueDataList& values) {
     m_filter.SetValues(values);
     m_values = std::move(copy);
     OutdateResults();
-    m_filter.DelayTicks();  // while a slider keeps moving, no job is started only to be waited for
+    m_filter.DelayTicks();  // while a slider keeps moving, no job is started in vain
 
     const bool maskChanged =
         std::ranges::any_of(kMaskParameters, [&](FourCCId id) { return changed.FindValue(id) != nullptr; });
@@ -79,8 +72,14 @@ std::vector<CImageTile*> CPreviewRenderer::GetVisibleTiles(CImage& image) const 
 void CPreviewRenderer::RequestVisibleTiles() {
     ReleaseUnseenTiles();
     if (m_values.empty() || HasFailed()) return;
+    if (!GuardBoundary("queueing the preview's tiles", [&] { QueueVisibleTiles(); }))
+        m_failures = kMaxFailures;
+}
+
+void CPreviewRenderer::QueueVisibleTiles() {
     for (CImageTile* tile : GetVisibleTiles(GetLevel().after)) {
         if (HasResult(tile) || HasJob(*tile)) continue;
+        m_queuedSinceChange.insert(tile);
         m_filter.QueueJob(*tile);
         m_filter.Run();
     }
@@ -115,11 +114,13 @@ void CPreviewRenderer::OnTileFinished() {
         for (CImageTile& tile : level.after.GetTiles()) {
             if (!m_filter.IsJobFinished(tile)) continue;
             m_filter.CancelJob(tile);
-            tile.SetDirty(false);
+            tile.SetDirty(!m_queuedSinceChange.contains(&tile));
             collected = true;
         }
     }
-    if (collected) m_onProgress();
+    if (!collected) return;
+    RequestVisibleTiles();
+    m_onProgress();
 }
 
 void CPreviewRenderer::OnJobsFailed() {
@@ -137,31 +138,31 @@ bool CPreviewRenderer::HasJob(const CImageTile& tile) const {
     return m_filter.IsJobPending(tile) || m_filter.IsJobRunning(tile) || m_filter.IsJobFinished(tile);
 }
 
-void CPreviewRenderer::CancelAllJobs() noexcept {
-    for (const PreviewLevel& level : m_levels.GetAll()) m_filter.CancelJobsAndWait(level.after);
+void CPreviewRenderer::Outdate(CImageTile& tile) noexcept {
+    tile.SetDirty(true);
+    m_filter.CancelJob(tile);
+    if (!m_filter.IsJobRunning(tile)) tile.Unload();
 }
 
 void CPreviewRenderer::OutdateResults() noexcept {
-    CancelAllJobs();
-    for (PreviewLevel& level : m_levels.GetAll()) Outdate(level.after);
-    Outdate(m_levels.GetQuickImage());
+    for (PreviewLevel& level : m_levels.GetAll())
+        for (CImageTile& tile : level.after.GetTiles()) Outdate(tile);
+    for (CImageTile& tile : m_levels.GetQuickImage().GetTiles()) Outdate(tile);
+    m_queuedSinceChange.clear();
     m_failures = 0;
 }
 
 // A tile that is out of sight keeps a current result, unless memory is short, and nothing else.
-void CPreviewRenderer::ReleaseUnseenTiles() {
+void CPreviewRenderer::ReleaseUnseenTiles() noexcept {
     const PreviewLevel& shown = GetLevel();
+    const bool shortOfMemory = !m_levels.HasFullResolution();
     for (PreviewLevel& level : m_levels.GetAll()) {
         for (CImageTile& tile : level.after.GetTiles()) {
             if (&level == &shown && IsVisible(tile)) continue;
-            if (!m_levels.HasFullResolution()) {
-                tile.SetDirty(true);
-                level.before.GetTiles()[tile.GetIndex()].DropBitmap();
-            }
-            if (HasResult(&tile)) continue;
-            m_filter.CancelJob(tile);
+            if (shortOfMemory) level.before.GetTiles()[tile.GetIndex()].DropBitmap();
+            if (HasResult(&tile) && !shortOfMemory) continue;
+            Outdate(tile);
             tile.DropBitmap();
-            if (!m_filter.IsJobRunning(tile)) tile.Unload();
         }
     }
 }

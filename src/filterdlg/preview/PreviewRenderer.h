@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "filterdlg/preview/PreviewLevels.h"
@@ -23,9 +24,9 @@ enum class PreviewContent {
 
 // Keeps the visible part of the preview filtered with the current values.
 //
-// A filtered tile is dirty from the moment that the values change until its next job has been collected; a
-// bitmap that it has in between is an earlier result. A clean tile holds its result in its colour planes
-// until it is drawn, and in its bitmap from then on.
+// A filtered tile is dirty from the moment that the values change until a job with those values has been
+// collected; a bitmap that it has in between is an earlier result. A clean tile holds its result in its
+// colour planes until it is drawn, and in its bitmap from then on.
 class CPreviewRenderer : private CImageFilterHandler {
 public:
     // The first three must outlive this object. `onProgress` hears that tiles have finished or failed.
@@ -36,6 +37,7 @@ public:
     virtual ~CPreviewRenderer();
 
     // Outdates every result, at every level, unless the values are the same as before. True when it has.
+    // Running jobs are not waited for, which would make a slider stutter: their results are thrown away.
     bool SetValues(const CValueDataList& values);
     void SetMode(PreviewMode mode) { m_mode = mode; }
 
@@ -51,7 +53,7 @@ public:
 
     // The percentage of the visible tiles that are done; none unless one of them has a job.
     std::optional<int> GetVisibleProgress() const;
-    // The jobs have failed repeatedly. Nothing is queued until new values come, or Retry.
+    // The jobs keep failing, or cannot be queued. Nothing is queued until new values come, or Retry.
     bool HasFailed() const;
     void Retry() { m_failures = 0; }
 
@@ -61,9 +63,10 @@ private:
 
     bool IsVisible(const CImageTile& tile) const;
     bool HasJob(const CImageTile& tile) const;
-    void CancelAllJobs() noexcept;
     void OutdateResults() noexcept;
-    void ReleaseUnseenTiles();
+    void Outdate(CImageTile& tile) noexcept;
+    void ReleaseUnseenTiles() noexcept;
+    void QueueVisibleTiles();
     bool RenderQuickImage();
 
     CPreviewLevels& m_levels;
@@ -71,6 +74,7 @@ private:
     CImageFilter& m_filter;
     std::function<void()> m_onProgress;
     CValueDataList m_values;
+    std::set<const CImageTile*> m_queuedSinceChange;
     PreviewMode m_mode = PreviewMode::Accurate;
     bool m_wantsQuickImage = false;
     int m_failures = 0;

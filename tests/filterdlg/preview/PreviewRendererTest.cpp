@@ -119,6 +119,20 @@ TEST(PreviewRenderer, NoResultOfOlderValuesSurvivesAtAnyLevel) {
     }
 }
 
+TEST(PreviewRenderer, NewValuesDoNotWaitForRunningJobs) {
+    Preview preview({64, 64});
+    preview.filter.stalled = true;
+    preview.renderer->SetValues(Stamp(1));
+    preview.Request();
+    preview.filter.TickUntil([&] { return preview.filter.jobs > 0; });
+    preview.renderer->SetValues(Stamp(2));
+    EXPECT_EQ(preview.Request(), PreviewContent::Unfiltered);
+
+    preview.filter.stalled = false;
+    preview.Finish();
+    EXPECT_EQ(preview.Stamps(), std::set{2});
+}
+
 TEST(PreviewRenderer, UnderAMatteAMaskChangeShowsAtOnce) {
     Preview preview(kThreeByTwoTiles);
     const auto change = [&](int stamp, int hue, int matte) {
