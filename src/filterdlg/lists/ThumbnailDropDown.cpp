@@ -31,7 +31,10 @@ public:
         SetPreferredSize(75, kOptionHeight).SetFontStyle(FontStyle::Small).SetTextAlign(TextAlign::Center);
     }
 
-    void OnValueChanged() override { m_owner.Relayout(PopupMove::Anchor); }
+    void OnValueChanged() override {
+        m_owner.SettleOptions();
+        m_owner.m_dropDown.GetList().EnsureSelectionVisible();
+    }
 
 private:
     CThumbnailDropDown& m_owner;
@@ -46,7 +49,7 @@ public:
 
     void OnLButtonUp(Point point) override {
         CGenericSlider::OnLButtonUp(point);
-        m_owner.Relayout(PopupMove::Anchor);
+        m_owner.SettleOptions();
     }
 
 private:
@@ -115,6 +118,12 @@ void CThumbnailDropDown::Relayout(PopupMove move) {
     Prepare();
     m_dropDown.PositionPopup(move);
     m_dropDown.GetPopup().Invalidate();
+}
+
+// The options have no use for the keyboard, so the list gets it back.
+void CThumbnailDropDown::SettleOptions() {
+    Relayout(PopupMove::Anchor);
+    m_dropDown.GetList().SetFocus();
 }
 
 }  // namespace vx

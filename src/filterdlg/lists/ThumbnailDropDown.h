@@ -30,6 +30,7 @@ private:
 
     void Prepare();
     void Relayout(PopupMove move);
+    void SettleOptions();
 
     CGenericDropDown& m_dropDown;
     CApplication& m_application;

@@ -118,6 +118,8 @@ TEST_F(PreviewTabs, TheirListShowsEveryPreviewAndSelectsTheOnePicked) {
             SetFine(7);  // shortcuts work while a list is open
         });
         WaitForThumbnail(user, list, 2, 7);
+        user.PressKey(VK_HOME);
+        EXPECT_EQ(user.OnWindowThread([&] { return Describe(); }), "[1]27");
         Pick(user, list, 1);
         user.WaitForClose(popup);
     });
