@@ -12,7 +12,8 @@ using UniqueGlobalMemory = TUniqueHandle<HGLOBAL, GlobalFree>;
 
 class COpenClipboard {
 public:
-    COpenClipboard() : m_isOpen(OpenClipboard(nullptr)) {}
+    // The system may refuse data from a clipboard owner without a window.
+    COpenClipboard() : m_isOpen(OpenClipboard(GetActiveWindow())) {}
     COpenClipboard(const COpenClipboard&) = delete;
     COpenClipboard& operator=(const COpenClipboard&) = delete;
     ~COpenClipboard() {

@@ -83,7 +83,10 @@ void CGenericDropDown::HidePopup() {
     if (!std::exchange(m_open, false)) return;
     // Left to itself, the system might pass the activation to some other window.
     if (!m_leaving && GetActiveWindow() == m_popup.GetWindow()) GetDialog()->Activate();
-    if (m_popup.HasWindow()) ShowWindow(m_popup.GetWindow(), SW_HIDE);
+    // Not ShowWindow: in the middle of a change of activation it starts another, and the click is lost.
+    if (m_popup.HasWindow())
+        SetWindowPos(m_popup.GetWindow(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
     GetDialog()->SetOpenPopup(nullptr);
     GetDialog()->SetCaptionKeptActive(false);
 }

@@ -119,17 +119,19 @@ LRESULT CALLBACK CControlWindow::Procedure(HWND window, UINT message, WPARAM wPa
     std::optional<LRESULT> answer;
     GuardBoundary("a control's message", [&] { answer = Handle(*control, message, wParam, lParam); });
     if (answer) return *answer;
-    if (!control || !control->m_window) return 0;
+    return control && control->m_window ? PassOn(*control, message, wParam, lParam) : 0;
+}
 
-    const WNDPROC native = control->m_nativeProcedure;
+LRESULT CControlWindow::PassOn(CGenericControl& control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = control.m_window;
     if (message == WM_NCDESTROY) {
-        control->m_window = nullptr;
-        control->m_hot = false;
+        control.m_window = nullptr;
+        control.m_hot = false;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     }
-    if (control->IsOwnerDrawn() && !ConcernsSystemClass(message))
+    if (control.IsOwnerDrawn() && !ConcernsSystemClass(message))
         return DefWindowProcW(window, message, wParam, lParam);
-    return CallWindowProcW(native, window, message, wParam, lParam);
+    return CallWindowProcW(control.m_nativeProcedure, window, message, wParam, lParam);
 }
 
 std::optional<LRESULT> CControlWindow::Handle(CGenericControl& control, UINT message, WPARAM wParam,
@@ -140,8 +142,11 @@ std::optional<LRESULT> CControlWindow::Handle(CGenericControl& control, UINT mes
         if (running) control.OnFocusChanged(true);
         break;
     case WM_KILLFOCUS:
-        if (running && !IsInOpenPopup(control, reinterpret_cast<HWND>(wParam))) control.OnFocusChanged(false);
-        break;
+        if (!running || IsInOpenPopup(control, reinterpret_cast<HWND>(wParam))) break;
+        // The window drops its caret first, since the hook may hand the focus straight back.
+        PassOn(control, message, wParam, lParam);
+        control.OnFocusChanged(false);
+        return 0;
     case WM_MOUSEMOVE:
         if (GetCapture()) break;
         WatchForMouseLeave(control.m_window);
@@ -151,8 +156,9 @@ std::optional<LRESULT> CControlWindow::Handle(CGenericControl& control, UINT mes
         if (!GetCapture()) SetHot(control, false);
         break;
     case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && control.OnSetCursor(control.ScreenToClient(GetCursorPosition())))
-            return TRUE;
+        // A window asks its parent first, which must not take a text box's cursor away.
+        if (reinterpret_cast<HWND>(wParam) != control.m_window || LOWORD(lParam) != HTCLIENT) break;
+        if (control.OnSetCursor(control.ScreenToClient(GetCursorPosition()))) return TRUE;
         break;
     case WM_PAINT:
         if (!control.IsOwnerDrawn()) break;

@@ -29,6 +29,8 @@ private:
     // The answer, or none to let the message go on.
     static std::optional<LRESULT> Handle(CGenericControl& control, UINT message, WPARAM wParam,
                                          LPARAM lParam);
+    // To the system.
+    static LRESULT PassOn(CGenericControl& control, UINT message, WPARAM wParam, LPARAM lParam);
     static void Paint(CGenericControl& control);
     static void SetHot(CGenericControl& control, bool hot);
     static bool IsInOpenPopup(const CGenericControl& control, HWND window);

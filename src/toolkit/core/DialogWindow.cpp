@@ -26,6 +26,8 @@ namespace vx {
 
 namespace {
 
+constexpr WPARAM kSystemCommandMask = 0xFFF0;  // the system keeps the low bits for itself
+
 // A template without items. The system's dialog class already asks for double clicks.
 struct alignas(4) EmptyTemplate {
     DLGTEMPLATE header;
@@ -109,6 +111,10 @@ std::optional<LRESULT> CDialogWindow::HandleWhileRunning(CGenericDialog& dialog,
     case WM_CLOSE:
         if (modal) dialog.Cancel(true);
         return 0;
+    case WM_SYSCOMMAND:
+        // Alt is a modifier here. On its own it would arm the window menu, unseen, which eats the next key.
+        if ((wParam & kSystemCommandMask) == SC_KEYMENU && lParam == 0) return 0;
+        break;
     case WM_COMMAND:
         if (modal && wParam == IDOK) dialog.Accept();
         if (modal && wParam == IDCANCEL) dialog.Cancel();

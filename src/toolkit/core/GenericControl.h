@@ -227,6 +227,7 @@ public:
     virtual void OnMouseLeave() {}
     // By now the control is captured and has the focus.
     virtual void OnLButtonDown(Point) {}
+    // Only for the control that took the press, and not when a menu or another window took the mouse away.
     virtual void OnLButtonUp(Point) {}
     // In place of the second OnLButtonDown.
     virtual void OnLButtonDblClk(Point) {}

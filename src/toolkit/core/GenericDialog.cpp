@@ -35,6 +35,12 @@ Rect GetNativeRect(HWND window) {
     return ToRect(rect);
 }
 
+Rect GetWorkArea(HMONITOR monitor) {
+    MONITORINFO info{.cbSize = sizeof info};
+    GetMonitorInfoW(monitor, &info);
+    return ToRect(info.rcWork);
+}
+
 bool OpenWithShell(const std::wstring& target) {
     const HINSTANCE result =
         ShellExecuteW(GetActiveWindow(), L"open", target.c_str(), nullptr, nullptr, SW_RESTORE);
@@ -109,12 +115,13 @@ bool CGenericDialog::CreateModeless(CGenericControl* owner, std::wstring_view ti
 // The content is built out here and not in the dialog procedure, so that an exception reaches the caller.
 bool CGenericDialog::Open(CGenericControl* owner, std::wstring_view title, Frame frame) {
     if (m_window) return false;
-    if (std::exchange(m_hasOpened, true)) DeleteChildren();
+    if (m_hasOpened) DeleteChildren();
     m_frame = frame;
     m_result = DialogResult::None;
 
     const HWND ownerWindow = owner ? owner->GetDialogWindow() : nullptr;
     if (!CDialogWindow::Create(*this, ownerWindow ? ownerWindow : GetActiveWindow(), title)) return false;
+    m_hasOpened = true;
     try {
         Init();
     } catch (...) {
@@ -171,9 +178,7 @@ Rect CGenericDialog::GetWindowRect() const {
 }
 
 Rect CGenericDialog::GetMonitorWorkArea() const {
-    MONITORINFO monitor{.cbSize = sizeof monitor};
-    GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor);
-    return ToRect(monitor.rcWork);
+    return GetWorkArea(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST));
 }
 
 void CGenericDialog::SetRect(const Rect& rect) {
@@ -204,7 +209,9 @@ Rect CGenericDialog::ChooseWorkArea() const {
     for (const CGenericDialog* dialog = g_firstLiveDialog; dialog && !IsTopLevel();
          dialog = dialog->m_nextLive)
         if (dialog->m_window && dialog->IsMainWindow()) return dialog->GetMonitorWorkArea();
-    return g_lastWorkArea.value_or(GetMonitorWorkArea());
+    if (!g_lastWorkArea) return GetMonitorWorkArea();
+    // That monitor may have been unplugged since, and a modal window out of sight looks like a hung host.
+    return GetWorkArea(MonitorFromPoint(ToPOINT(g_lastWorkArea->Center()), MONITOR_DEFAULTTONEAREST));
 }
 
 bool CGenericDialog::IsMaximized() const {

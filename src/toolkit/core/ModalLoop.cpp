@@ -1,6 +1,7 @@
 #include "toolkit/core/ModalLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Boundary.h"
 #include "toolkit/core/ControlWindow.h"
@@ -64,7 +65,7 @@ void CModalLoop::Process(MSG& message) {
         if (RouteKeyUp(target, message)) return;
     } else if (addressed && WM_MOUSEFIRST <= message.message && message.message <= WM_MOUSELAST) {
         if (addressed == &m_dialog && RouteSizeGrip(message)) return;
-        RouteMouse(target, message);
+        if (RouteMouse(target, message)) return;
     }
 
     if (addressed && IsDialogMessageW(targetWindow, &message)) return;
@@ -137,21 +138,29 @@ void CModalLoop::DragSizeGrip(Point cursor) {
     UpdateWindow(m_dialog.GetWindow());
 }
 
-void CModalLoop::RouteMouse(CGenericDialog& target, const MSG& message) {
+bool CModalLoop::RouteMouse(CGenericDialog& target, const MSG& message) {
     const TWeakRef control(FindMouseControl(target, message));
-    if (message.message == WM_MOUSEWHEEL) return TurnWheel(target, control.Get(), message);
+    if (message.message == WM_MOUSEWHEEL) {
+        TurnWheel(target, control.Get(), message);
+        return false;
+    }
     if (!control) {
         // The captured control may have been deleted during the press.
         if (message.message == WM_LBUTTONUP) target.ReleaseMouse();
-        return;
+        return false;
     }
 
     const Point point = control->ScreenToClient(ToPoint(message.pt));
+    bool swallowed = false;
     switch (message.message) {
-    case WM_MOUSEMOVE: return Move(*control, point);
+    case WM_MOUSEMOVE: Move(*control, point, message); return false;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: Press(*control, point, message); break;
-    case WM_LBUTTONUP: Release(*control, point); break;
+    case WM_LBUTTONDBLCLK: swallowed = !Press(*control, point, message); break;
+    case WM_LBUTTONUP:
+        // Any other release belongs to a press elsewhere, such as a double click that has maximised the
+        // window.
+        if (control->IsCaptured()) Release(*control, point);
+        break;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
         target.ReleaseMouse();
@@ -159,6 +168,7 @@ void CModalLoop::RouteMouse(CGenericDialog& target, const MSG& message) {
         break;
     }
     if (control) CControlWindow::RefreshHot(*control);
+    return swallowed;
 }
 
 // By the place of the event and not of the cursor, which on a busy machine has long moved on.
@@ -173,16 +183,18 @@ CGenericControl* CModalLoop::FindMouseControl(const CGenericDialog& target, cons
     return target.GetControlAtPoint(ToPoint(message.pt));
 }
 
-void CModalLoop::Move(CGenericControl& control, Point point) {
+// The system makes up a move whenever the capture or a window changes. As a drag it would shift a thumb that
+// was only clicked, or undo the reset of a double click.
+void CModalLoop::Move(CGenericControl& control, Point point, const MSG& message) {
     const TWeakRef alive(&control);
-    if (control.IsCaptured())
-        control.OnMouseMove(point);
-    else
+    if (!control.IsCaptured())
         control.OnMouseHover(point);
+    else if (const Point cursor = ToPoint(message.pt); std::exchange(m_dragPoint, cursor) != cursor)
+        control.OnMouseMove(point);
     if (alive) control.OnSetCursor(point);
 }
 
-void CModalLoop::Press(CGenericControl& control, Point point, const MSG& message) {
+bool CModalLoop::Press(CGenericControl& control, Point point, const MSG& message) {
     const TWeakRef alive(&control);
     CGenericDialog& dialog = *control.GetDialog();
     CTooltips& tooltips = dialog.m_environment->GetTooltips();
@@ -192,14 +204,16 @@ void CModalLoop::Press(CGenericControl& control, Point point, const MSG& message
     if (message.hwnd == control.GetWindow()) {
         SetFocus(message.hwnd);
         // An edit that is refused takes the focus back, after a message box that has used up the release.
-        if (!alive || !control.HasFocus()) return;
+        if (!alive || !control.HasFocus()) return false;
     }
     dialog.m_captured = &control;
+    m_dragPoint = ToPoint(message.pt);
     SetCapture(dialog.GetWindow());
     if (message.message == WM_LBUTTONDBLCLK)
         control.OnLButtonDblClk(point);
     else
         control.OnLButtonDown(point);
+    return true;
 }
 
 void CModalLoop::Release(CGenericControl& control, Point point) {

@@ -27,17 +27,19 @@ private:
     bool RouteKeyDown(CGenericDialog& target, const MSG& message);
     bool RouteKeyUp(CGenericDialog& target, const MSG& message);
     bool RouteSizeGrip(const MSG& message);
+    bool RouteMouse(CGenericDialog& target, const MSG& message);
 
-    void RouteMouse(CGenericDialog& target, const MSG& message);
     static CGenericControl* FindMouseControl(const CGenericDialog& target, const MSG& message);
-    static void Move(CGenericControl& control, Point point);
-    static void Press(CGenericControl& control, Point point, const MSG& message);
+    void Move(CGenericControl& control, Point point, const MSG& message);
+    // False when the press has come to nothing.
+    bool Press(CGenericControl& control, Point point, const MSG& message);
     void Release(CGenericControl& control, Point point);
     static void TurnWheel(const CGenericDialog& target, CGenericControl* hovered, const MSG& message);
     void DragSizeGrip(Point cursor);
 
     CGenericDialog& m_dialog;
     std::optional<Point> m_gripOffset;  // from the cursor to the window's corner, during a drag
+    Point m_dragPoint;                  // on the screen: where the captured control last heard of the mouse
 };
 
 }  // namespace vx

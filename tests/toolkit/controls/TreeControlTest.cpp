@@ -180,6 +180,9 @@ TEST_F(TreeControlTest, ARefusedEditGoesOnWithTheTypedText) {
         user.WaitUntil("the focus to return again", [&] { return GetFocus() == box; });
         EXPECT_EQ(user.OnWindowThread([] { return GetCapture(); }), nullptr);
         EXPECT_EQ(user.GetText(box), L"taken");
+        GUITHREADINFO input{.cbSize = sizeof input};
+        GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &input);
+        EXPECT_EQ(input.hwndCaret, box);
 
         user.PressKey(VK_ESCAPE);
         user.WaitForClose(box);

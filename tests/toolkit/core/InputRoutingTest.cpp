@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "toolkit/controls/TextBox.h"
 #include "toolkit/core/ProbeDialog.h"
 
 namespace vx::test {
@@ -23,6 +24,49 @@ TEST_F(InputRouting, APressedControlKeepsTheMouseUntilTheRelease) {
         user.DoubleClick(user.Find(window, L"b"), Point{1, 2});
         EXPECT_EQ(Events(user), "b.down(1,2) b.up(1,2) b.double b.up(1,2)");
     });
+}
+
+TEST_F(InputRouting, AReleaseGoesOnlyToTheControlThatWasPressed) {
+    Run([&](CWindowDriver& user, HWND window) {
+        user.Drag(window, {20, 250}, {20, 20});  // ends on a
+        EXPECT_EQ(Events(user), "");
+
+        user.MoveTo(user.Find(window, L"b"), Point{1, 2});
+        user.Press();
+        user.OnWindowThread([] { ReleaseCapture(); });
+        user.Release();
+        EXPECT_EQ(Events(user), "b.down(1,2)") << "the mouse was taken away in between";
+    });
+}
+
+TEST_F(InputRouting, AMoveThatGoesNowhereIsNoDrag) {
+    Run([&](CWindowDriver& user, HWND window) {
+        user.MoveTo(user.Find(window, L"a"), Point{5, 6});
+        user.Press();
+        user.OnWindowThread([&] { PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(15, 16)); });
+        user.Release();
+    });
+    EXPECT_EQ(a.lastDrag, Point{});
+}
+
+TEST_F(InputRouting, ATextBoxInsideAnotherControlKeepsItsOwnCursor) {
+    auto& box = a.Add<CTextBox>();
+    box.SetRect({20, 20, 100, 40});
+    Run([&](CWindowDriver& user, HWND) {
+        user.MoveTo(box.GetWindow());
+        EXPECT_EQ(user.OnWindowThread(GetCursor), LoadCursorW(nullptr, IDC_IBEAM));
+    });
+}
+
+TEST_F(InputRouting, AltAloneDoesNotHandTheKeysToTheWindowMenu) {
+    const bool resizable = true;
+    Run(
+        [&](CWindowDriver& user, HWND) {
+            user.PressKey(VK_MENU);
+            user.PressKey('Z');
+            EXPECT_EQ(Events(user), "Z");
+        },
+        resizable);
 }
 
 TEST_F(InputRouting, TheInnermostUsableControlIsHit) {
