@@ -43,6 +43,8 @@ TEST(TileDisplay, DrawsThroughTheHostOnceAndThenFromTheBitmap) {
                   EXPECT_EQ(provider.DrawTile(screen, tile, {.x = 16}, false), (Rect{20, 0, 40, 20}));
                   EXPECT_EQ(GetPixel(dc.get(), 25, 7), kMarker);
                   EXPECT_NE(GetPixel(dc.get(), 30, 15), kMarker) << "not selected";
+                  EXPECT_NE(GetPixel(dc.get(), 23, 15), GetPixel(dc.get(), 24, 15))
+                      << "the chequerboard is aligned with the picture, not with the tile";
                   EXPECT_EQ(GetPixel(dc.get(), 19, 7), RGB(0, 0, 0)) << "the left border is not drawn";
                   EXPECT_FALSE(tile.HasColor());
 
