@@ -2,36 +2,34 @@
 
 #include <optional>
 
+#include "filterdlg/ThumbnailFit.h"
 #include "imaging/tiles/Image.h"
 #include "toolkit/controls/GenericButton.h"
 
 namespace vx {
 
-// The base of the navigator and the mask preview: a framed box of 220 x 220 with the whole picture in its
-// middle, reduced by the smallest whole factor that makes it fit.
+// The base of the navigator and the mask preview: a framed box of 220 x 220 with the whole picture in it.
 class CPictureThumbnail : public CGenericButton {
 public:
     // The provider must outlive the control.
     CPictureThumbnail(CGenericControl* parent, CImageDataProvider& provider);
 
-    void SetRect(const Rect& rect) override;
+    void OnMouseHover(Point) override {}
+    void OnMouseEnter() override {}
+    void OnMouseLeave() override {}
 
 protected:
-    // Null before the first layout.
-    CImage* GetImage() { return m_image ? &*m_image : nullptr; }
-    // Null also for a picture so thin that it is reduced to nothing.
-    CImageTile* GetTile();
-    // Thumbnail pixels for each pixel of the picture; never 0.
-    float GetScale() const { return m_image ? m_image->GetScale() : 1; }
-    // Where the picture lies in the client area.
-    Rect GetImageRect() const;
+    // At the scale that suits the present size. It has no tiles when the picture is reduced to nothing.
+    CImage& GetImage();
+    // The tiles are drawn afresh by the next paint.
+    void DropBitmaps();
 
-    // The background, and on it the tile: its screen bitmap, or for want of one its planes.
+    // The background, and on it each tile: its screen bitmap, or for want of one its planes.
     void DrawPicture(ControlDraw& dc, Color background);
     void DrawBorder(ControlDraw& dc);
 
 private:
-    void FitImage(Size box);
+    ThumbnailFit GetFit() const;
 
     CImageDataProvider& m_provider;
     std::optional<CImage> m_image;

@@ -22,7 +22,7 @@ void CImageVXMaskPreview::SetParameters(CValueDataList values) {
 }
 
 void CImageVXMaskPreview::InvalidateParameters() {
-    if (CImageTile* tile = GetTile()) tile->DropBitmap();
+    DropBitmaps();
 }
 
 void CImageVXMaskPreview::OnPaint(ControlDraw& dc) {
@@ -34,9 +34,9 @@ void CImageVXMaskPreview::OnPaint(ControlDraw& dc) {
 }
 
 void CImageVXMaskPreview::RenderMask() {
-    CImageTile* tile = GetTile();
-    if (!tile || tile->HasBitmap() || m_values.empty()) return;
-    if (tile->Load()) m_filter.RunJobNow(*tile, &m_values);
+    if (m_values.empty()) return;
+    for (CImageTile& tile : GetImage().GetTiles())
+        if (!tile.HasBitmap() && tile.Load()) m_filter.RunJobNow(tile, &m_values);
 }
 
 }  // namespace vx

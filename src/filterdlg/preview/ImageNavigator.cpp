@@ -1,21 +1,12 @@
 #include "filterdlg/preview/ImageNavigator.h"
 
 #include "filterdlg/preview/ImageView.h"
-#include "imaging/tiles/ImageDataProvider.h"
-#include "platform/Boundary.h"
 #include "toolkit/draw/Cursor.h"
 
 namespace vx {
-namespace {
-
-constexpr int kPreferredSide = 220;
-constexpr int kThumbnailBorder = 32;
-
-}  // namespace
 
 CImageNavigator::CImageNavigator(CGenericControl* parent, CImageView& view)
-    : CGenericButton(parent), m_view(view) {
-    SetPreferredSize(kPreferredSide, kPreferredSide);
+    : CPictureThumbnail(parent, view.GetDataProvider()), m_view(view) {
     view.AddCompanion(*this);
 }
 
@@ -23,38 +14,17 @@ CNavigatorGeometry CImageNavigator::GetGeometry() const {
     return {GetRect().GetSize(), m_view.GetViewport()};
 }
 
-CImage& CImageNavigator::GetThumbnail() {
-    CImageDataProvider& source = m_view.GetDataProvider();
-    const ImageLayout layout{.size = source.GetSize(),
-                             .tileSize = kFullTileSize,
-                             .border = kThumbnailBorder,
-                             .scale = GetGeometry().GetScale(),
-                             .eightBitOnly = true};
-    if (!m_thumbnail || m_thumbnail->GetLayout() != layout) {
-        m_thumbnail.emplace(source, layout);
-        // Without the cached copy, the tile is read from the source.
-        GuardBoundary("caching the navigator's picture", [&] { (void)source.MakeImageAvailable(layout); });
-    }
-    return *m_thumbnail;
-}
-
 void CImageNavigator::CenterOnView() {
-    m_view.CenterOn(GetThumbnail().GetSelectionCenter());
+    m_view.CenterOn(GetImage().GetSelectionCenter());
 }
 
 void CImageNavigator::OnPaint(ControlDraw& dc) {
     const CBufferScope buffer(dc);
-    dc.FillRect(GetClientRect(), dc.GetThumbnailBackgroundColor());
-
-    const CNavigatorGeometry geometry = GetGeometry();
-    for (CImageTile& tile : GetThumbnail().GetTiles()) {
-        const Point at = geometry.GetThumbnailRect().TopLeft() + tile.GetPaddedRect().TopLeft();
-        m_view.GetDataProvider().DrawTile(dc, tile, {static_cast<float>(at.x), static_cast<float>(at.y)},
-                                          false);
-    }
-    dc.DrawFrame(geometry.GetViewRect(), dc.GetRedColor());
-    dc.DrawFrame(geometry.GetViewRect().Inflated(-1, -1), dc.GetRedColor());
-    dc.DrawBoxFrame(GetClientRect(), true, BoxRelief::Raised, GetBackgroundColor(dc));
+    DrawPicture(dc, dc.GetThumbnailBackgroundColor());
+    const Rect frame = GetGeometry().GetViewRect();
+    dc.DrawFrame(frame, dc.GetRedColor());
+    dc.DrawFrame(frame.Inflated(-1, -1), dc.GetRedColor());
+    DrawBorder(dc);
 }
 
 void CImageNavigator::OnLButtonDown(Point point) {

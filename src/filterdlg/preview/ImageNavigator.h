@@ -2,9 +2,8 @@
 
 #include <optional>
 
+#include "filterdlg/PictureThumbnail.h"
 #include "filterdlg/preview/NavigatorGeometry.h"
-#include "imaging/tiles/Image.h"
-#include "toolkit/controls/GenericButton.h"
 
 namespace vx {
 
@@ -12,7 +11,7 @@ class CImageView;
 
 // A thumbnail of the whole picture, 220 x 220, with a red frame around what the view shows; dragging the
 // frame pans the view. It links itself with the view, which must outlive it.
-class CImageNavigator : public CGenericButton {
+class CImageNavigator : public CPictureThumbnail {
 public:
     CImageNavigator(CGenericControl* parent, CImageView& view);
 
@@ -20,10 +19,7 @@ public:
     void CenterOnView();
 
     void OnPaint(ControlDraw& dc) override;
-    void OnMouseHover(Point) override {}
     void OnMouseMove(Point point) override;
-    void OnMouseEnter() override {}
-    void OnMouseLeave() override {}
     void OnLButtonDown(Point point) override;
     void OnLButtonDblClk(Point point) override { OnLButtonDown(point); }
     void OnLButtonUp(Point point) override;
@@ -31,11 +27,8 @@ public:
 
 private:
     CNavigatorGeometry GetGeometry() const;
-    // At the scale that suits the present size.
-    CImage& GetThumbnail();
 
     CImageView& m_view;
-    std::optional<CImage> m_thumbnail;
     std::optional<Point> m_grabOffset;  // during a drag: from the frame's top-left corner to the mouse
 };
 

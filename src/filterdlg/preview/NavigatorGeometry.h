@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filterdlg/ThumbnailFit.h"
 #include "filterdlg/preview/Viewport.h"
 
 namespace vx {
@@ -10,17 +11,14 @@ class CNavigatorGeometry {
 public:
     CNavigatorGeometry(Size client, const CViewport& viewport);
 
-    // One over the smallest whole number that makes the picture fit.
-    float GetScale() const { return m_scale; }
-    Rect GetThumbnailRect() const { return m_thumbnail; }
+    Rect GetThumbnailRect() const { return m_fit.rect; }
     Rect GetViewRect() const;
     // The scroll offset that puts the view rectangle's top-left corner at a point.
     Point GetScrollOffsetFor(Point corner) const;
 
 private:
     const CViewport& m_viewport;
-    float m_scale;
-    Rect m_thumbnail;
+    ThumbnailFit m_fit;
 };
 
 }  // namespace vx

@@ -94,14 +94,13 @@ TEST(Viewport, AViewOfNoSizeShowsNothing) {
     EXPECT_EQ(viewport.GetBestFitZoom(), kMinZoom);
     EXPECT_EQ(viewport.GetFirstHalfRect().GetSize(), Size{});
     EXPECT_FALSE(viewport.Shows({0, 0, 100, 100}, 1));
-    EXPECT_GT(CNavigatorGeometry({}, viewport).GetScale(), 0);
+    EXPECT_GT(FitThumbnail({}, viewport.GetPictureSize()).scale, 0);
 }
 
 TEST(NavigatorGeometry, FramesWhatTheViewShows) {
     CViewport viewport = MakeViewport({1600, 800});
     viewport.SetScrollOffset({-800, -80});
     const CNavigatorGeometry geometry({220, 220}, viewport);
-    EXPECT_EQ(geometry.GetScale(), 0.125F);
     EXPECT_EQ(geometry.GetThumbnailRect(), (Rect{10, 60, 210, 160}));
     EXPECT_EQ(geometry.GetViewRect(), (Rect{110, 70, 160, 108}));
     EXPECT_EQ(geometry.GetScrollOffsetFor({110, 70}), (Point{-800, -80}));
