@@ -58,6 +58,7 @@ TEST_F(Update, TheDialogFollowsTheCheckToEveryKindOfAnswer) {
         {"the same build", Server::Page("2330"), kUpToDate},
         {"an error page with a number", Server::Page("Error 4040", "404 Not Found"), kFailed},
         {"garbage", Server::Page(std::string("<\0\xFF>", 4)), kFailed},
+        {"a number cut short", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n24", kFailed},
         {"a hang-up", "", kFailed},
         {"a newer build, far into a long page", Server::Page(std::string(100'000, ' ') + "2400"), kAvailable},
     };
@@ -89,6 +90,25 @@ TEST_F(Update, TheDialogFollowsTheCheckToEveryKindOfAnswer) {
         EXPECT_TRUE(request.starts_with("GET /checkforupdates/?v=2330&e=7&p=W&pi=0 HTTP/1.1\r\n")) << request;
         EXPECT_NE(request.find("User-Agent: OrvandelleAutoUpdateAgent\r\n"), std::string::npos) << request;
     }
+}
+
+TEST_F(Update, DownloadHandsThePageToTheBrowser) {
+    const std::filesystem::path note = GetSettingsPath() / "address.txt";
+    const std::wstring browser = L"cmd /c echo %1 >\"" + note.wstring() + L'"';
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"http\\shell");
+    ASSERT_EQ(RegSetValueW(HKEY_CLASSES_ROOT, L"http\\shell\\open\\command", REG_SZ, browser.c_str(), 0),
+              ERROR_SUCCESS);
+
+    const Server server(Server::Page("2400"));
+    RunUpdateDialog([&](CWindowDriver& user, HWND dialog) {
+        user.Click(user.Find(dialog, L"Check now"));
+        user.Click(user.Find(dialog, L"Download"));
+        user.WaitUntil("the browser has the address", [&] {
+            std::string address;
+            std::ifstream(note) >> address;
+            return address.starts_with("http://127.0.0.1:") && address.ends_with("/download.aspx");
+        });
+    });
 }
 
 TEST_F(Update, WithoutAServerTheCheckFails) {

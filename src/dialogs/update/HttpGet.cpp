@@ -60,12 +60,11 @@ void LimitSilence(HINTERNET request) {
         InternetSetOptionW(request, option, &limit, sizeof limit);
 }
 
-bool HasStatusOK(HINTERNET request) {
-    DWORD status = 0;
-    DWORD size = sizeof status;
-    return HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                          nullptr) &&
-           status == HTTP_STATUS_OK;
+// 0 when the response does not hold it.
+DWORD QueryNumber(HINTERNET request, DWORD field) {
+    DWORD number = 0;
+    DWORD size = sizeof number;
+    return HttpQueryInfoW(request, field | HTTP_QUERY_FLAG_NUMBER, &number, &size, nullptr) ? number : 0;
 }
 
 }  // namespace
@@ -124,7 +123,8 @@ void CHttpGet::CExchange::Supervise() {
 
 void CHttpGet::CExchange::Transfer(HINTERNET request) {
     if (!m_wanted || !HttpSendRequestW(request, nullptr, 0, nullptr, 0)) return;
-    if (!m_wanted || !HasStatusOK(request)) return;
+    if (!m_wanted || QueryNumber(request, HTTP_QUERY_STATUS_CODE) != HTTP_STATUS_OK) return;
+    const DWORD announcedSize = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH);
 
     std::string body;
     std::array<char, kPieceSize> piece;
@@ -134,7 +134,7 @@ void CHttpGet::CExchange::Transfer(HINTERNET request) {
         if (body.size() + count > kMaxBodySize) return;
         body.append(piece.data(), count);
     } while (count > 0);
-    m_body = std::move(body);
+    if (body.size() >= announcedSize) m_body = std::move(body);
 }
 
 CHttpGet::CHttpGet(HttpRequest request)

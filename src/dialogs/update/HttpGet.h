@@ -28,7 +28,7 @@ public:
     CHttpGet& operator=(const CHttpGet&) = delete;
 
     bool IsFinished() const;
-    // Once it has finished. None after a failure, and for any status but 200.
+    // Once it has finished. None after a failure, for a body that was cut short, and for any status but 200.
     const std::optional<std::string>& GetBody() const;
 
 private:

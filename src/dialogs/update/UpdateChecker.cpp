@@ -5,6 +5,7 @@
 #include "dialogs/update/UpdateServer.h"
 #include "model/Preferences.h"
 #include "model/Texts.h"
+#include "platform/Boundary.h"
 #include "platform/Clock.h"
 #include "platform/Debug.h"
 #include "platform/Files.h"
@@ -17,6 +18,11 @@ constexpr int kWatchIntervalMs = 500;
 
 int GetCurrentHour() {
     return static_cast<int>(GetCurrentTimeSeconds() / 3600);
+}
+
+HttpRequest MakeRequest() {
+    const UpdateServer server = GetUpdateServer();
+    return {server.host, server.port, FormatUpdateRequest(GetProductVersion()), kUpdateUserAgent};
 }
 
 // An update renames the module that it replaces, because a loaded one cannot be deleted.
@@ -37,11 +43,9 @@ void CUpdateChecker::StartScheduledCheck() {
 
 void CUpdateChecker::CheckNow() {
     Start(kWatchIntervalMs);
-    if (!IsRunning()) return m_dialog.SetStatus({UpdateCheckState::Failed});
-    const UpdateServer server = GetUpdateServer();
-    m_request.emplace(
-        HttpRequest{server.host, server.port, FormatUpdateRequest(GetProductVersion()), kUpdateUserAgent});
-    m_dialog.SetStatus({UpdateCheckState::Checking});
+    const bool started = IsRunning() && GuardBoundary("starting the update check",
+                                                      [this] { m_request.emplace(MakeRequest()); });
+    m_dialog.SetStatus({started ? UpdateCheckState::Checking : UpdateCheckState::Failed});
 }
 
 // Runs from the start of a check until its outcome has been shown, or is not worth showing.
