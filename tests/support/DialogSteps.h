@@ -4,6 +4,8 @@
 
 #include <shlobj.h>
 
+#include <stdexcept>
+
 // What a user does in the dialogs for presets and preferences, for the tests of the classes and of the built
 // module alike.
 
@@ -29,20 +31,30 @@ inline void ClickAndWaitForClose(CWindowDriver& user, HWND dialog, std::wstring_
     user.WaitForClose(dialog);
 }
 
-// Clicks a button that opens the shell's folder dialog, and answers that. Its tree is not ours to test, so
-// the folder is selected by message.
-inline void PickFolderWith(CWindowDriver& user, HWND dialog, std::wstring_view button,
-                           const std::wstring& folder) {
-    user.Click(user.Find(dialog, button));
-    HWND picker = nullptr;
-    user.WaitUntil("the folder picker", [&] {
-        picker = GetLastActivePopup(dialog);
-        return picker != dialog && IsWindowVisible(picker);
-    });
+// By message, since the tree of the shell's folder dialog is not ours to test. False when it did not follow.
+inline bool SelectInPicker(CWindowDriver& user, HWND picker, const std::wstring& folder) {
     user.OnWindowThread(
         [&] { SendMessageW(picker, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder.c_str())); });
-    user.Click(GetDlgItem(picker, IDOK));
-    user.WaitForClose(picker);
+    return folder.ends_with(L'\\' + user.GetText(user.FindByClass(picker, L"Edit")));
+}
+
+// Clicks a button that opens the shell's folder dialog, and answers that. Wine's dialog now and then cannot
+// find a folder that was made a moment ago; it is then cancelled and opened again.
+inline void PickFolderWith(CWindowDriver& user, HWND dialog, std::wstring_view button,
+                           const std::wstring& folder) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        user.Click(user.Find(dialog, button));
+        HWND picker = nullptr;
+        user.WaitUntil("the folder picker", [&] {
+            picker = GetLastActivePopup(dialog);
+            return picker != dialog && IsWindowVisible(picker);
+        });
+        const bool selected = SelectInPicker(user, picker, folder);
+        user.Click(GetDlgItem(picker, selected ? IDOK : IDCANCEL));
+        user.WaitForClose(picker);
+        if (selected) return;
+    }
+    throw std::runtime_error("The folder picker does not find the folder.");
 }
 
 enum class PreferencesPage { Mask, Interface, Performance };
