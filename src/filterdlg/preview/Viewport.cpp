@@ -1,7 +1,8 @@
 #include "filterdlg/preview/Viewport.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/Rounding.h"
 
 namespace vx {
 namespace {
@@ -11,10 +12,6 @@ constexpr int kBestFitMargin = 5;
 
 Rect NotInsideOut(const Rect& rect) {
     return {rect.left, rect.top, std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)};
-}
-
-int RoundHalfUp(double value) {
-    return static_cast<int>(std::floor(value + 0.5));
 }
 
 int ClampAxis(int offset, int pictureExtent, float zoom, int halfExtent) {

@@ -1,17 +1,12 @@
 #include "imaging/smoothing/GaussianBlur.h"
 
-#include <cmath>
 #include <vector>
 
 #include "imaging/smoothing/GaussianKernel.h"
+#include "platform/Rounding.h"
 
 namespace vx {
 namespace {
-
-int RoundHalfUp(double value) {
-    const double whole = std::floor(value);
-    return static_cast<int>(whole) + (value - whole >= 0.5);
-}
 
 // Along `axis`. Two pixels at the same distance count only when both are opaque, which keeps the blur
 // from drifting towards one side.

@@ -19,7 +19,7 @@ void CFilterLabel::SetCaption(std::wstring_view caption) {
 void CFilterLabel::OnPaint(ControlDraw& dc) {
     const CBufferScope buffer(dc);
     const Rect client = GetClientRect();
-    const Color color = IsEnabled() ? dc.GetTextColor() : dc.GetDisabledTextColor();
+    const Color color = dc.GetInkColor(IsEnabled());
     dc.FillRect(client, GetBackgroundColor(dc));
     dc.DrawText(GetCaption(), client, {.font = GetFontStyle(), .color = color, .wrap = m_wordWrap});
 }

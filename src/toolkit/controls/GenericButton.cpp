@@ -76,7 +76,7 @@ void CGenericButton::RedrawIfChanged() {
 }
 
 Color CGenericButton::GetInkColor(const ControlDraw& dc) const {
-    return IsEnabled() ? dc.GetTextColor() : dc.GetDisabledTextColor();
+    return dc.GetInkColor(IsEnabled());
 }
 
 void CGenericButton::OnPaint(ControlDraw& dc) {
@@ -86,17 +86,12 @@ void CGenericButton::OnPaint(ControlDraw& dc) {
 }
 
 void CGenericButton::DrawBackground(ControlDraw& dc, const Rect& rect) {
-    const Color background = GetBackgroundColor(dc);
     ButtonState state = GetState();
-    if (m_kind != ButtonKind::Flat) {
-        dc.DrawButtonFrame(rect, state, background, m_kind, GetCaptionColor(dc));
-    } else if (state.hot || state.pressed || state.checked) {
-        state.focused = HasFocus();
-        dc.DrawButtonFrame(rect, state, background);
-    } else {
-        dc.FillRect(rect, background);
-        dc.DrawFrame(rect, Lighten(background));
-    }
+    // A flat button's ring is for the real focus only.
+    const bool flat = m_kind == ButtonKind::Flat;
+    if (flat) state.focused = HasFocus();
+    dc.DrawButtonFrame(rect, state, GetBackgroundColor(dc), m_kind,
+                       flat ? dc.GetTextColor() : GetCaptionColor(dc));
 }
 
 void CGenericButton::DrawFace(ControlDraw& dc, const Rect& rect) {

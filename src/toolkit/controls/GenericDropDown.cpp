@@ -112,7 +112,7 @@ void CGenericDropDown::OnClick(Point) {
 }
 
 void CGenericDropDown::OnMouseWheel(Point, int delta) {
-    if (delta != 0) Step(delta > 0 ? SelectionMove::Previous : SelectionMove::Next);
+    if (delta != 0) Step(GetWheelMove(delta));
 }
 
 bool CGenericDropDown::OnKeyDown(int key) {

@@ -1,6 +1,6 @@
 #include "toolkit/controls/GenericSlider.h"
 
-#include "toolkit/draw/WinControlDC.h"
+#include "toolkit/draw/MeasuringDC.h"
 
 namespace vx {
 namespace {
@@ -34,8 +34,7 @@ void CGenericSlider::SetRect(const Rect& rect) {
 
 void CGenericSlider::PlaceParts(Size size) {
     const auto [width, height] = size;
-    const UniqueMemoryDc context(CreateCompatibleDC(nullptr));
-    const Size text = WinControlDC(context.get()).MeasureStyledText(m_label.GetCaption(), GetFontStyle());
+    const Size text = CMeasuringDC().Get().MeasureStyledText(m_label.GetCaption(), GetFontStyle());
     if (m_labelPosition == LabelPosition::Left) {
         const int labelWidth = m_labelSize != 0 ? m_labelSize : text.width + kLabelGap;
         m_label.SetRect({0, (height - text.height) / 2, labelWidth, height});

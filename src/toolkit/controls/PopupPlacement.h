@@ -5,7 +5,7 @@
 namespace vx {
 
 // A popup is this much wider than asked for, and reaches this far to the left of its drop-down.
-constexpr int kPopupOverhang = 70;
+inline constexpr int kPopupOverhang = 70;
 
 enum class PopupMove {
     Stay,          // only the size changes

@@ -6,7 +6,7 @@
 
 namespace vx {
 
-constexpr int kScrollBarThickness = 17;
+inline constexpr int kScrollBarThickness = 17;
 
 // The part of a view that its scroll bars leave to the content. One bar can make the other necessary.
 Size VisibleSize(Size view, Size content);

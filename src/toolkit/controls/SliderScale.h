@@ -1,7 +1,8 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/Rounding.h"
 
 namespace vx {
 
@@ -27,8 +28,6 @@ struct SliderScale {
 
 private:
     static float Span(int from, int to) { return static_cast<float>(to) - static_cast<float>(from); }
-    // Halves go up on both sides of zero, so that every value of a signed range gets an equal stretch of bar.
-    static int RoundHalfUp(float value) { return static_cast<int>(std::floor(value + 0.5)); }
 };
 
 }  // namespace vx

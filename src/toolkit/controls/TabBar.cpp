@@ -147,7 +147,7 @@ void CTabBar::DrawTab(ControlDraw& dc, int index) {
 
     dc.DrawText(GetTabLabel(index), tab.GetPlace().caption.Moved(contentShift),
                 {.font = GetFontStyle(),
-                 .color = IsEnabled() ? dc.GetTextColor() : dc.GetDisabledTextColor(),
+                 .color = dc.GetInkColor(IsEnabled()),
                  .align = TextAlign::Center,
                  .shadow = raised ? std::optional(dc.GetTextShadowColor()) : std::nullopt});
 

@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "platform/ScopedFlag.h"
-#include "platform/UniqueHandle.h"
 #include "toolkit/controls/TreeControlEditBox.h"
 #include "toolkit/controls/TreePainter.h"
 #include "toolkit/core/GenericDialog.h"
 #include "toolkit/core/Keyboard.h"
-#include "toolkit/draw/WinControlDC.h"
+#include "toolkit/draw/MeasuringDC.h"
 
 namespace vx {
 namespace {
@@ -23,16 +22,6 @@ std::wstring& TextOf(TreeItem& item, TreeField field) {
 }
 
 }  // namespace
-
-std::optional<SelectionMove> GetSelectionMove(int key) {
-    switch (key) {
-    case VK_UP: return SelectionMove::Previous;
-    case VK_DOWN: return SelectionMove::Next;
-    case VK_HOME: return SelectionMove::First;
-    case VK_END: return SelectionMove::Last;
-    default: return std::nullopt;
-    }
-}
 
 CTreeControl::CTreeControl(CGenericControl* parent, std::wstring_view caption, TreeMode mode)
     : CScrollableView(parent, caption),
@@ -90,10 +79,9 @@ void CTreeControl::BuildRows() {
 }
 
 void CTreeControl::Arrange(CTreeLayout& layout, int width) const {
-    const UniqueMemoryDc context(CreateCompatibleDC(nullptr));
-    WinControlDC dc(context.get());
+    CMeasuringDC dc;
     layout.Arrange(width, [&](const TreeItem& item, std::optional<int> maxWidth) {
-        return MeasureTreeItem(*this, item, dc, maxWidth);
+        return MeasureTreeItem(*this, item, dc.Get(), maxWidth);
     });
 }
 
@@ -173,7 +161,7 @@ void CTreeControl::OnContentMouseHover(Point, Point content) {
 void CTreeControl::OnMouseWheel(Point, int delta) {
     if (delta == 0 || IsRenaming()) return;
     if (IsShiftDown()) {
-        MoveSelection(delta < 0 ? SelectionMove::Next : SelectionMove::Previous, SelectionNotice::Moved);
+        MoveSelection(GetWheelMove(delta), SelectionNotice::Moved);
         return;
     }
     BuildRows();

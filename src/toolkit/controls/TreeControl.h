@@ -18,9 +18,6 @@ enum class TreeField { Caption, SecondText };
 // Whether OnSelectionChanged hears of a new selection, and how.
 enum class SelectionNotice { None, Moved, ByUser };
 
-// What Up, Down, Home and End do in a list; nothing for any other key.
-std::optional<SelectionMove> GetSelectionMove(int key);
-
 // The toolkit's one list: a tree of items shown as indented lines or as strips of cells. Fill it through
 // GetRoot; the rows follow by themselves. Removing an item silently ends its selection and its renaming.
 class CTreeControl : public CScrollableView, private CTreeObserver {

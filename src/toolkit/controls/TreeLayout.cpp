@@ -128,7 +128,7 @@ const TreeRow* CTreeLayout::FindRow(const TreeItem* item) const {
 
 TreeItem* CTreeLayout::FindNeighbor(const TreeItem* current, SelectionMove move) const {
     const int last = static_cast<int>(m_rows.size()) - 1;
-    const int step = move == SelectionMove::Next || move == SelectionMove::First ? 1 : -1;
+    const int step = GetSearchDirection(move);
     const TreeRow* from = FindRow(current);
 
     int index = 0;

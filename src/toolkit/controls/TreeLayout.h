@@ -5,22 +5,21 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "toolkit/controls/SelectionMove.h"
 #include "toolkit/controls/TreeItem.h"
 
 namespace vx {
 
-constexpr int kTreeLineHeight = 20;  // a caption line, and the header band of a grid's group
-constexpr int kTreeLevelIndent = 20;
-constexpr int kTreeTextLeft = 24;
-constexpr int kTreeTextRightMargin = 4;
+inline constexpr int kTreeLineHeight = 20;  // a caption line, and the header band of a grid's group
+inline constexpr int kTreeLevelIndent = 20;
+inline constexpr int kTreeTextLeft = 24;
+inline constexpr int kTreeTextRightMargin = 4;
 
 enum class TreeMode {
     List,         // as wide as its widest row
     WrappedList,  // as wide as the view; second texts wrap
     Grid,         // one strip of equal cells for each group; every cell needs a drawer
 };
-
-enum class SelectionMove { Previous, Next, First, Last };
 
 // A line of a list, or a cell or header band of a grid. In content coordinates.
 struct TreeRow {

@@ -3,10 +3,23 @@
 #include <array>
 
 namespace vx {
+namespace {
+
+void FillDownTriangle(ControlDraw& dc, Point c, int halfHeight, Color color) {
+    const int halfWidth = 2 * halfHeight;
+    dc.FillPolygon(std::array{c + Point{-halfWidth, -halfHeight}, c + Point{halfWidth, -halfHeight},
+                              c + Point{0, halfHeight}},
+                   color);
+}
+
+}  // namespace
 
 void DrawDownTriangle(ControlDraw& dc, const Rect& box, Color color) {
-    const Point c = box.Center();
-    dc.FillPolygon(std::array{c + Point{-4, -2}, c + Point{4, -2}, c + Point{0, 2}}, color);
+    FillDownTriangle(dc, box.Center(), 2, color);
+}
+
+void DrawSmallDownTriangle(ControlDraw& dc, const Rect& box, Color color) {
+    FillDownTriangle(dc, box.Center(), 1, color);
 }
 
 void DrawExpander(ControlDraw& dc, const Rect& box, bool expanded, Color color) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/controls/GenericButton.h"
+#include "toolkit/controls/Triangle.h"
 #include "toolkit/core/ContextMenu.h"
 
 namespace vx {
@@ -53,12 +54,12 @@ void CValueDropDownBox::ShowPopup() {
     if (owner && chosen > 0) SetValue(*offered[chosen - 1].value);
 }
 
-void CValueDropDownBox::MoveSelection(Step step) {
+void CValueDropDownBox::MoveSelection(Step move) {
     const int count = static_cast<int>(m_entries.size());
-    const int direction = step == Step::Next || step == Step::First ? 1 : -1;
+    const int direction = GetSearchDirection(move);
     int index = GetCurrentIndex() + direction;
-    if (step == Step::First) index = 0;
-    if (step == Step::Last) index = count - 1;
+    if (move == SelectionMove::First) index = 0;
+    if (move == SelectionMove::Last) index = count - 1;
     for (; 0 <= index && index < count; index += direction) {
         if (const auto value = m_entries[index].value) return SetValue(*value);
     }
@@ -67,7 +68,6 @@ void CValueDropDownBox::MoveSelection(Step step) {
 void CValueDropDownBox::OnPaint(ControlDraw& dc) const {
     const CBufferScope buffer(dc);
     const FontStyle font = m_button.GetFontStyle();
-    const int arrowSize = IsSmall(font) ? 1 : 2;
     const int arrowAreaWidth = IsSmall(font) ? 15 : 19;
     const int overlap = m_button.GetButtonKind() == ButtonKind::Framed ? 0 : 2;
 
@@ -78,14 +78,10 @@ void CValueDropDownBox::OnPaint(ControlDraw& dc) const {
     PaintFrame(dc, arrowPart, false);
 
     const Color color = GetStateTextColor(dc, m_button);
-    const auto [x, y] = arrowPart.Center();
-    const Point arrow[] = {{x, y + arrowSize},
-                           {x - 2 * arrowSize, y - arrowSize},
-                           {x + 2 * arrowSize, y - arrowSize},
-                           {x, y + arrowSize}};
-    dc.FillPolygon(arrow, color);
-    dc.DrawPolyline(arrow, color);
-
+    if (IsSmall(font))
+        DrawSmallDownTriangle(dc, arrowPart, color);
+    else
+        DrawDownTriangle(dc, arrowPart, color);
     dc.DrawText(GetCurrentText(),
                 {textPart.left + 4, textPart.top + 3, textPart.right - 3, textPart.bottom - 3},
                 {.font = font, .color = color, .align = m_button.GetTextAlign()});
@@ -93,18 +89,11 @@ void CValueDropDownBox::OnPaint(ControlDraw& dc) const {
 
 void CValueDropDownBox::PaintFrame(ControlDraw& dc, const Rect& rect, bool focused) const {
     const ButtonKind kind = m_button.GetButtonKind();
-    const Color background = m_button.GetBackgroundColor(dc);
-    ButtonState state{
-        .enabled = m_button.IsEnabled(), .hot = m_button.IsHot(), .pressed = m_button.IsPressed()};
-    if (kind != ButtonKind::Flat) {
-        state.focused = focused;
-        dc.DrawButtonFrame(rect, state, background, kind);
-    } else if (state.hot || state.pressed) {
-        dc.DrawButtonFrame(rect, state, background);
-    } else {
-        dc.FillRect(rect, background);
-        dc.DrawFrame(rect, Lighten(background));
-    }
+    const ButtonState state{.enabled = m_button.IsEnabled(),
+                            .hot = m_button.IsHot(),
+                            .pressed = m_button.IsPressed(),
+                            .focused = focused && kind != ButtonKind::Flat};
+    dc.DrawButtonFrame(rect, state, m_button.GetBackgroundColor(dc), kind);
 }
 
 }  // namespace vx

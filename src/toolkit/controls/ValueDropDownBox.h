@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/controls/ControlComponent.h"
+#include "toolkit/controls/SelectionMove.h"
 #include "toolkit/draw/ControlDraw.h"
 
 namespace vx {
@@ -15,7 +16,7 @@ class CGenericButton;
 // A box with an arrow that shows the entry of the current value and offers the others in a popup menu.
 class CValueDropDownBox : public CValueComponent {
 public:
-    enum class Step { Previous, Next, First, Last };
+    using Step = SelectionMove;
 
     // The box takes its frame and its pressed look from the owner.
     CValueDropDownBox(CGenericButton& owner, CValueHolder& holder);
@@ -34,7 +35,7 @@ public:
     // Waits for the user, then sets the value that they chose, if any.
     void ShowPopup();
     // Sets the value of another entry, skipping separators and stopping at the ends.
-    void MoveSelection(Step step);
+    void MoveSelection(Step move);
 
     void OnPaint(ControlDraw& dc) const;
 

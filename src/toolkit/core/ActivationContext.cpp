@@ -3,7 +3,6 @@
 #include "platform/Module.h"
 
 namespace vx {
-
 namespace {
 
 constexpr WORD kLibraryManifestId = 2;

@@ -10,7 +10,6 @@
 #include "toolkit/draw/WinControlDC.h"
 
 namespace vx {
-
 namespace {
 
 // The dialog at the latest.

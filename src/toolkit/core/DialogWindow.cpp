@@ -23,7 +23,6 @@ extern "C" INT_PTR CALLBACK HushgrainProc(HWND window, UINT message, WPARAM wPar
 }
 
 namespace vx {
-
 namespace {
 
 constexpr WPARAM kSystemCommandMask = 0xFFF0;  // the system keeps the low bits for itself

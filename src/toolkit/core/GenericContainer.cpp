@@ -5,7 +5,6 @@
 #include "toolkit/core/GenericDialog.h"
 
 namespace vx {
-
 namespace {
 
 // By index, because a child may add or delete siblings.

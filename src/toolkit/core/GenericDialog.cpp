@@ -15,7 +15,6 @@
 #include "toolkit/draw/ControlDraw.h"
 
 namespace vx {
-
 namespace {
 
 // Every dialog between construction and destruction. The user data of a window cannot tell ours from the
@@ -72,10 +71,7 @@ CGenericDialog* CGenericDialog::FromWindow(HWND window) {
 }
 
 ThemeSettings CGenericDialog::GetThemeSettings() const {
-    return {.theme = m_preferences.GetValueAs<ColorTheme>(pref::kTheme),
-            .brightness = m_preferences.GetValue(pref::kThemeBrightness),
-            .previewBackground = m_preferences.GetValue(pref::kPreviewBackground),
-            .thumbnailBackground = m_preferences.GetValue(pref::kThumbnailBackground)};
+    return LoadThemeSettings(m_preferences);
 }
 
 Color CGenericDialog::GetBackgroundColor(const ControlDraw& dc) const {

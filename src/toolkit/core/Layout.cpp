@@ -1,7 +1,6 @@
 #include "toolkit/core/Layout.h"
 
 namespace vx {
-
 namespace {
 
 struct Extent {

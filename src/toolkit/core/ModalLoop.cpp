@@ -12,7 +12,6 @@
 #include "toolkit/draw/Cursor.h"
 
 namespace vx {
-
 namespace {
 
 // Offers a key to the focused control and then to its dialog. One that has closed the dialog is used up.

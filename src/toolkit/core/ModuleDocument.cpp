@@ -3,7 +3,6 @@
 #include "platform/Files.h"
 
 namespace vx {
-
 namespace {
 
 std::wstring_view GetFolderOf(std::wstring_view path) {

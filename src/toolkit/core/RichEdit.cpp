@@ -6,7 +6,6 @@
 #include "toolkit/draw/SystemLibrary.h"
 
 namespace vx {
-
 namespace {
 
 constexpr ControlWindowClass kRichEditWindowClass{L"RichEdit20A", ES_MULTILINE | ES_READONLY | WS_VSCROLL, 0};

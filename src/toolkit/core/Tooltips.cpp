@@ -5,7 +5,6 @@
 #include "platform/Module.h"
 
 namespace vx {
-
 namespace {
 
 constexpr int kMaxTipWidth = 400;

@@ -86,8 +86,11 @@ void ControlDraw::DrawPlainButton(const Rect& rect, bool hot, Color background) 
 void ControlDraw::DrawButtonFrame(const Rect& rect, const ButtonState& state, std::optional<Color> background,
                                   ButtonKind kind, std::optional<Color> focusColor) {
     const bool down = state.pressed || state.checked;
-    if (kind == ButtonKind::Plain && !down) {
-        DrawPlainButton(rect, state.hot, background.value_or(GetGroupBackgroundColor()));
+    const Color surroundings = background.value_or(GetGroupBackgroundColor());
+    if (kind == ButtonKind::Plain && !down) return DrawPlainButton(rect, state.hot, surroundings);
+    if (kind == ButtonKind::Flat && !down && !state.hot) {
+        FillRect(rect, surroundings);
+        DrawFrame(rect, Lighten(surroundings));
         return;
     }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "platform/Rounding.h"
 #include "platform/UniqueHandle.h"
 #include "toolkit/draw/Color.h"
 #include "toolkit/draw/TextStyle.h"
@@ -43,8 +43,7 @@ struct FloatRect {
 
     // Halves go up on both sides of zero, so that the tiles of a scrolled picture keep their size.
     Rect Rounded() const {
-        const auto round = [](float edge) { return static_cast<int>(std::floor(edge + 0.5)); };
-        return {round(left), round(top), round(right), round(bottom)};
+        return {RoundHalfUp(left), RoundHalfUp(top), RoundHalfUp(right), RoundHalfUp(bottom)};
     }
 };
 
@@ -80,6 +79,7 @@ public:
     Color GetBoxOutlineColor() const { return GetThemeColor(ThemeColorRole::BoxOutline); }
     Color GetRole12Color() const { return GetThemeColor(ThemeColorRole::SunkenEdge); }
     Color GetTextColor() const;
+    Color GetInkColor(bool enabled) const { return enabled ? GetTextColor() : GetDisabledTextColor(); }
     Color GetFieldColor() const;  // the face of checkboxes and edit fields
     Color GetPreviewBackgroundColor() const;
     Color GetThumbnailBackgroundColor() const;

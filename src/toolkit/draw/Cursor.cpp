@@ -7,7 +7,7 @@ namespace vx {
 
 void SetMouseCursor(CursorId cursor) {
     const HINSTANCE module = cursor < CursorId::Arrow ? GetModuleInstance() : nullptr;
-    // The system keeps one shared copy of each cursor, and frees ours with the module.
+    // The system keeps one shared copy of each cursor, which is not ours to destroy.
     if (const HCURSOR handle = LoadCursorW(module, MAKEINTRESOURCEW(static_cast<int>(cursor))))
         SetCursor(handle);
 }

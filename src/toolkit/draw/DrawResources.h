@@ -7,7 +7,7 @@ namespace vx {
 
 class CGdiPlus;
 
-// Keeps the shared fonts and GDI+ alive. Every top-level dialog holds one while its window exists; the
+// Keeps the shared fonts and GDI+ alive. Every dialog holds one while its window exists; the
 // first makes them and the last releases them. Dialog thread only.
 class CDrawResources {
 public:

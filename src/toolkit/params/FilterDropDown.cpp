@@ -4,8 +4,6 @@
 
 namespace vx {
 
-using Step = CValueDropDownBox::Step;
-
 CFilterDropDown::CFilterDropDown(CGenericControl* parent, std::wstring_view caption,
                                  const CValueHolder& binding)
     : CFilterParameterButton(parent, caption, binding),
@@ -44,21 +42,17 @@ void CFilterDropDown::OnClick(Point point) {
 }
 
 void CFilterDropDown::OnMouseWheel(Point, int delta) {
-    if (delta != 0) MoveSelection(delta < 0 ? Step::Next : Step::Previous);
+    if (delta != 0) MoveSelection(GetWheelMove(delta));
 }
 
 bool CFilterDropDown::OnKeyDown(int key) {
-    switch (key) {
-    case VK_DOWN: MoveSelection(Step::Next); return true;
-    case VK_UP: MoveSelection(Step::Previous); return true;
-    case VK_HOME: MoveSelection(Step::First); return true;
-    case VK_END: MoveSelection(Step::Last); return true;
-    default: return false;
-    }
+    const std::optional<SelectionMove> move = GetSelectionMove(key);
+    if (move) MoveSelection(*move);
+    return move.has_value();
 }
 
-void CFilterDropDown::MoveSelection(Step step) {
-    m_box->MoveSelection(step);
+void CFilterDropDown::MoveSelection(SelectionMove move) {
+    m_box->MoveSelection(move);
     ReportChoice(m_box->GetOwnerRect().Center());
 }
 

@@ -41,7 +41,7 @@ protected:
     void SetBox(std::unique_ptr<CValueDropDownBox> box) { m_box = std::move(box); }
 
 private:
-    void MoveSelection(CValueDropDownBox::Step step);
+    void MoveSelection(SelectionMove move);
     void ReportChoice(Point point);
 
     int m_labelWidth = 80;

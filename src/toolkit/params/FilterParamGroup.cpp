@@ -185,7 +185,7 @@ void CFilterParamGroup::PaintBar(ControlDraw& dc, const Rect& client, Color back
     const Rect body{client.left, client.top, client.right - 1, client.bottom - 1};
     const Rect bar{body.left, body.top + 1, body.right, body.top + GetCaptionHeight() - (m_expanded ? 0 : 1)};
     dc.FillRect(body, background);
-    dc.FillRect({body.left, body.top, body.right, bar.top}, Blend(color, Lighten(color), 0.5F));
+    dc.FillRect({body.left, body.top, body.right, bar.top}, Blend(color, Lighten(color), 0.5f));
     dc.FillRect(bar, color);
     PaintCaption(dc, bar);
 }
@@ -211,7 +211,7 @@ void CFilterParamGroup::PaintTitle(ControlDraw& dc, const Rect& client, Color ba
 void CFilterParamGroup::PaintCaption(ControlDraw& dc, Rect rect) const {
     const bool enabled = IsEnabled() && m_contentEnabled;
     TextStyle style{.font = m_geometry.style == CaptionStyle::Title ? FontStyle::Large : GetFontStyle(),
-                    .color = enabled ? dc.GetTextColor() : dc.GetDisabledTextColor()};
+                    .color = dc.GetInkColor(enabled)};
     if (m_collapsible) {
         // It already shows what a pending click will do.
         const Rect expander = m_geometry.GetExpanderRect(GetClientRect(), GetCaptionHeight());
