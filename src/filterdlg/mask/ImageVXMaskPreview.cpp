@@ -17,12 +17,8 @@ void CImageVXMaskPreview::SetParameters(CValueDataList values) {
     m_values = std::move(values);
     m_values.SetValue(param::kMaskMatte, MaskMatte::White);
     m_values.SetValue(param::kMaskFeathering, 0);
-    InvalidateParameters();
-    if (IsVisible()) Invalidate();
-}
-
-void CImageVXMaskPreview::InvalidateParameters() {
     DropBitmaps();
+    if (IsVisible()) Invalidate();
 }
 
 void CImageVXMaskPreview::OnPaint(ControlDraw& dc) {

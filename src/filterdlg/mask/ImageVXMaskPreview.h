@@ -17,7 +17,6 @@ public:
     // Shows the mask of these values, at once when it is visible. Until the first call it shows the picture.
     void SetParameters(CValueDataList values);
 
-    void InvalidateParameters() override;
     void OnPaint(ControlDraw& dc) override;
 
 private:

@@ -43,13 +43,13 @@ void CImageVXView::OnMouseLeave() {
 }
 
 void CImageVXView::OnLButtonDown(Point point) {
-    m_drag.reset();
+    m_pickSnapshot.reset();
     const std::optional<Color> color = IsPicking() ? SampleColor(point) : std::nullopt;
     if (!color) return CImageView::OnLButtonDown(point);
     if (!IsSkinColor(*color)) return;
 
     const MaskColor picked = Pick(*color, GetMaskColor(m_liveValues));
-    m_drag = PickDrag{picked, point};
+    m_pickSnapshot = picked;
     if (m_pickMode == PickMode::Pick && GetDialog()->GetPreferences().IsOn(pref::kAutoSwitchToExpand)) {
         m_pickMode = PickMode::Expand;
         m_listener.OnSwitchedToExpand();
@@ -58,34 +58,32 @@ void CImageVXView::OnLButtonDown(Point point) {
 }
 
 void CImageVXView::OnMouseMove(Point point) {
-    if (m_drag && IsPicking()) return DragTo(point);
-    if (m_drag) {
-        m_drag.reset();
+    if (m_pickSnapshot && IsPicking()) return DragTo(point);
+    if (m_pickSnapshot) {
+        m_pickSnapshot.reset();
         CImageView::OnLButtonDown(point);
     }
     CImageView::OnMouseMove(point);
 }
 
 void CImageVXView::DragTo(Point point) {
-    // The system also reports moves that are none, and every expansion shifts the mask further.
-    if (std::exchange(m_drag->lastPoint, point) == point) return;
     const std::optional<Color> color = SampleColor(point);
     if (!color)
         m_listener.ShowColorReadout(std::nullopt);
     else if (IsSkinColor(*color))
-        ApplyMaskColor(Pick(*color, m_drag->snapshot));
+        ApplyMaskColor(Pick(*color, *m_pickSnapshot));
 }
 
 void CImageVXView::OnLButtonUp(Point point) {
-    m_drag.reset();
+    m_pickSnapshot.reset();
     CImageView::OnLButtonUp(point);
 }
 
 void CImageVXView::OnRButtonDown(Point point) {
-    // A right click lets go of the mouse, so the left button may since have come up over another control.
-    if (!IsKeyDown(VK_LBUTTON)) m_drag.reset();
-    if (m_drag)
-        ApplyMaskColor(m_drag->snapshot);
+    // A right click lets go of the mouse, and after that the release of the left button is not reported.
+    if (!IsKeyDown(VK_LBUTTON)) m_pickSnapshot.reset();
+    if (m_pickSnapshot)
+        ApplyMaskColor(*m_pickSnapshot);
     else
         CImageView::OnRButtonDown(point);
 }

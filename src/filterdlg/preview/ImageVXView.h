@@ -40,11 +40,6 @@ public:
     bool OnSetCursor(Point point) override;
 
 private:
-    struct PickDrag {
-        MaskColor snapshot;  // as the click left the values
-        Point lastPoint;
-    };
-
     bool IsPicking() const;
     void DragTo(Point point);
     MaskColor Pick(Color color, const MaskColor& target) const;
@@ -53,7 +48,7 @@ private:
     CValueList& m_liveValues;
     CPickListener& m_listener;
     PickMode m_pickMode = PickMode::None;
-    std::optional<PickDrag> m_drag;
+    std::optional<MaskColor> m_pickSnapshot;  // during a drag: the values as its click left them
 };
 
 }  // namespace vx

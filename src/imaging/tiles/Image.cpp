@@ -52,12 +52,6 @@ Size CImage::GetMaxTileSize() const {
     return largest;
 }
 
-void CImage::SetDirty(bool dirty) {
-    m_dirty = dirty;
-    if (!dirty) return;
-    for (CImageTile& tile : m_tiles) tile.SetDirty(true);
-}
-
 void CImage::DropBitmaps() {
     for (CImageTile& tile : m_tiles) tile.DropBitmap();
 }

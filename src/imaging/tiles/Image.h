@@ -36,10 +36,6 @@ public:
     // The largest padded width and the largest padded height.
     Size GetMaxTileSize() const;
 
-    // Setting the flag marks every tile dirty too; clearing it leaves the tiles alone.
-    bool IsDirty() const { return m_dirty; }
-    void SetDirty(bool dirty);
-
     // Frees the screen bitmap of every tile.
     void DropBitmaps();
 
@@ -55,7 +51,6 @@ private:
     CImageDataProvider& m_provider;
     const ImageLayout m_layout;
     std::vector<CImageTile> m_tiles;
-    bool m_dirty = false;
 };
 
 }  // namespace vx

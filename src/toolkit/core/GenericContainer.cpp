@@ -62,10 +62,6 @@ void CGenericContainer::UpdateValueControls() {
     ForEachChild(*this, [](CGenericControl& child) { child.UpdateValueControls(); });
 }
 
-void CGenericContainer::InvalidateParameters() {
-    ForEachChild(*this, [](CGenericControl& child) { child.InvalidateParameters(); });
-}
-
 void CGenericContainer::Show(bool visible) {
     CGenericControl::Show(visible);
     ForEachChild(*this, [=](CGenericControl& child) { child.Show(visible); });

@@ -23,7 +23,6 @@ public:
     void OnCreate(bool update) override;
     void Update() override;
     void UpdateValueControls() override;
-    void InvalidateParameters() override;
     void Show(bool visible) override;
     void Enable(bool enabled) override;
     void SetDrawingEnabled(bool enabled) override;

@@ -181,8 +181,6 @@ public:
     virtual void Update() {}
     // Updates the controls that are bound to a value.
     virtual void UpdateValueControls();
-    // The parameter values have changed: whatever was rendered from them is stale.
-    virtual void InvalidateParameters() {}
     virtual void Invalidate(bool updateNow = true, bool erase = false);
     // Switching it on again redraws.
     virtual void SetDrawingEnabled(bool enabled);

@@ -50,17 +50,6 @@ TEST(Image, TilesRunRowByRowWithBordersCutAtThePicture) {
     EXPECT_EQ(image.GetMaxTileSize(), (Size{792, 692}));
 }
 
-TEST(Image, DirtSpreadsToTheTilesButCleaningDoesNot) {
-    CMemoryImageProvider source({});
-    CImage image(source, {{4, 4}, 4});
-    CImageTile& tile = image.GetTiles().front();
-    image.SetDirty(false);
-    EXPECT_TRUE(tile.IsDirty());
-    tile.SetDirty(false);
-    image.SetDirty(true);
-    EXPECT_TRUE(tile.IsDirty());
-}
-
 TEST(Image, PixelColorAnswersTheEdgesWithTheNearestPixel) {
     const struct {
         Point at;
