@@ -11,22 +11,23 @@ namespace vx {
 namespace {
 
 // File names keep only ASCII letters and digits, so two Cyrillic names of one length get the same. Neither
-// preset is meant to replace the other.
+// preset is meant to replace the other. Empty when the file in the way cannot be read.
 std::wstring ChooseTarget(const CPreset& preset, const std::wstring& folder, const CValueList& definitions) {
-    const auto holdsVersion = [&](const std::wstring& path) {
-        return CPresetFile(path, definitions).HoldsVersionOf(preset);
-    };
     const std::wstring target = JoinPath(folder, GetFileNameOfPath(preset.GetPath()));
-    const std::optional<CPreset> present = CPresetFile(target, definitions).ReadPreset();
-    if (!present || holdsVersion(target) || GetFileStem(*present) != GetFileStem(preset)) return target;
-    return ChoosePresetPath(folder, preset, holdsVersion);
+    const PresetFileContent present = CPresetFile(target, definitions).ReadPreset();
+    if (present.state == PresetFileContent::State::Unreadable) return {};
+    if (!present.preset || present.IsVersionOf(preset) || GetFileStem(*present.preset) != GetFileStem(preset))
+        return target;
+    return ChoosePresetPath(
+        folder, preset, definitions,
+        [&](const std::wstring&, const PresetFileContent& content) { return content.IsVersionOf(preset); });
 }
 
 }  // namespace
 
 int CopyPresetFiles(std::span<const CPreset> presets, const std::wstring& folder,
                     const CValueList& definitions, const std::function<bool()>& askToOverwrite) {
-    const std::vector<std::wstring> present = ListFileNames(folder);
+    const std::vector<std::wstring> present = ListFileNames(folder).value_or(std::vector<std::wstring>());
     const bool clashes = std::ranges::any_of(presets, [&](const CPreset& preset) {
         const std::wstring target = ChooseTarget(preset, folder, definitions);
         return std::ranges::find(present, GetFileNameOfPath(target)) != present.end();

@@ -2,7 +2,6 @@
 
 #include "model/Preferences.h"
 #include "model/Texts.h"
-#include "platform/Files.h"
 #include "toolkit/core/GenericDialog.h"
 #include "toolkit/core/MessageBox.h"
 
@@ -15,8 +14,7 @@ bool StorePreferences(const CGenericDialog& dialog) {
 }
 
 void ReportUnsavedPreferences(const CGenericDialog& dialog) {
-    const std::wstring folder = dialog.GetPreferences().GetSettingsFolder().GetPath();
-    ShowFailure(dialog, text::kPreferencesNotWritten + JoinPath(folder, kPreferencesFileName));
+    ShowFailure(dialog, text::kPreferencesNotWritten + dialog.GetPreferences().GetFilePath());
 }
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "model/Preferences.h"
 
 #include "model/Rdf.h"
+#include "platform/Files.h"
 
 namespace vx {
 namespace {
@@ -11,6 +12,10 @@ constexpr std::wstring_view kLocationElement = L"hgs:PresetLocation";
 
 CPreferences::CPreferences(CSettingsFolder settingsFolder)
     : m_settingsFolder(std::move(settingsFolder)), m_presetLocation(m_settingsFolder.GetPath()) {}
+
+std::wstring CPreferences::GetFilePath() const {
+    return JoinPath(m_settingsFolder.GetPath(), kPreferencesFileName);
+}
 
 std::wstring CPreferences::Save() const {
     std::wstring text = RdfOpenDocument(L"prefs");
@@ -32,11 +37,12 @@ bool CPreferences::ReadPreferences() {
     ResetPresetLocation();
     const std::optional<std::wstring> text = m_settingsFolder.Read(kPreferencesFileName);
     if (text) Load(*text);
+    m_isFileUnread = !text && !IsPathFree(GetFilePath());
     return text.has_value();
 }
 
 bool CPreferences::WritePreferences() const {
-    return m_settingsFolder.Write(kPreferencesFileName, Save());
+    return !m_isFileUnread && m_settingsFolder.Write(kPreferencesFileName, Save());
 }
 
 }  // namespace vx

@@ -16,6 +16,7 @@ public:
     explicit CPreferences(CSettingsFolder settingsFolder);
 
     const CSettingsFolder& GetSettingsFolder() const { return m_settingsFolder; }
+    std::wstring GetFilePath() const;
     std::wstring GetDefaultPresetFolder() const { return m_settingsFolder.GetPath(); }
 
     // Any later save stores it, so set only what the user has confirmed. To look at another folder, load it
@@ -30,11 +31,15 @@ public:
 
     // Without a readable file: false, the values stay and the location is the default one.
     bool ReadPreferences();
+    // The file is there but could not be read. Writing then fails: it would put the defaults over the user's
+    // choices, the place of their presets among them.
+    bool IsFileUnread() const { return m_isFileUnread; }
     [[nodiscard]] bool WritePreferences() const;
 
 private:
     CSettingsFolder m_settingsFolder;
     std::wstring m_presetLocation;
+    bool m_isFileUnread = false;
 };
 
 }  // namespace vx

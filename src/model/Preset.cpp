@@ -1,5 +1,7 @@
 #include "model/Preset.h"
 
+#include <algorithm>
+
 #include "model/ParameterIds.h"
 #include "model/PresetFile.h"
 #include "model/Rdf.h"
@@ -33,6 +35,12 @@ CPreset::CPreset(CValueDataList values)
 void CPreset::SetId(PresetId id) {
     m_id = id;
     SetValue(param::kSettings, id);
+}
+
+bool CPreset::IsStorable(const CValueList& definitions) const {
+    return !m_name.empty() && std::ranges::any_of(definitions, [this](const CValue& definition) {
+        return definition.HasFeature(ValueFeature::Preset) && FindValue(definition.GetId());
+    });
 }
 
 std::wstring CPreset::Save(const CValueList& definitions, std::optional<ValueFeature> feature) const {

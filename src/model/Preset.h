@@ -41,6 +41,8 @@ public:
     bool IsBuiltIn() const { return m_isBuiltIn; }
     void SetBuiltIn(bool isBuiltIn) { m_isBuiltIn = isBuiltIn; }
 
+    // False when its file would not be taken for a preset: without a name, or without a value that it stores.
+    bool IsStorable(const CValueList& definitions) const;
     // The whole document, without the values whose definition lacks the feature.
     std::wstring Save(const CValueList& definitions, std::optional<ValueFeature> feature) const;
     // True when the text holds known values and a name. One without a name is still loaded.

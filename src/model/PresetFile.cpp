@@ -30,30 +30,34 @@ std::wstring GetPathStem(const std::wstring& folder, const CPreset& preset) {
 
 }  // namespace
 
-std::optional<CPreset> CPresetFile::ReadPreset() const {
+bool PresetFileContent::IsVersionOf(const CPreset& other) const {
+    return preset && EqualsIgnoringCase(preset->GetName(), other.GetName()) &&
+           EqualsIgnoringCase(preset->GetGroup(), other.GetGroup());
+}
+
+PresetFileContent CPresetFile::ReadPreset() const {
+    using State = PresetFileContent::State;
     const std::optional<std::wstring> text = Read();
+    if (!text) return {IsPathFree(GetPath()) ? State::Missing : State::Unreadable};
     CPreset preset;
     preset.SetPath(GetPath());
-    if (!text || !preset.Load(*text, m_definitions)) return std::nullopt;
-    return preset;
+    if (!preset.Load(*text, m_definitions)) return {State::Read};
+    return {State::Read, std::move(preset)};
 }
 
 bool CPresetFile::WritePreset(CPreset& preset) const {
     std::wstring path = GetPath();
-    if (path.empty() || !Write(preset.Save(m_definitions, ValueFeature::Preset))) return false;
+    if (!preset.IsStorable(m_definitions) || !Write(preset.Save(m_definitions, ValueFeature::Preset)))
+        return false;
     preset.SetPath(std::move(path));
     return true;
 }
 
-bool CPresetFile::HoldsVersionOf(const CPreset& preset) const {
-    const std::optional<CPreset> stored = ReadPreset();
-    return stored && EqualsIgnoringCase(stored->GetName(), preset.GetName()) &&
-           EqualsIgnoringCase(stored->GetGroup(), preset.GetGroup());
-}
-
-std::vector<std::wstring> ListPresetFiles(const std::wstring& folder) {
+std::optional<std::vector<std::wstring>> ListPresetFiles(const std::wstring& folder) {
+    const std::optional<std::vector<std::wstring>> names = ListFileNames(folder);
+    if (!names) return std::nullopt;
     std::vector<std::wstring> paths;
-    for (const std::wstring& name : ListFileNames(folder)) {
+    for (const std::wstring& name : *names) {
         if (IsPresetFileName(name)) paths.push_back(JoinPath(folder, name));
     }
     std::ranges::sort(paths, {}, ToLower);
@@ -66,14 +70,17 @@ std::wstring GetFileStem(const CPreset& preset) {
     return stem;
 }
 
-std::wstring ChoosePresetPath(const std::wstring& folder, const CPreset& preset,
-                              const std::function<bool(const std::wstring& path)>& mayReplace) {
+std::wstring ChoosePresetPath(
+    const std::wstring& folder, const CPreset& preset, const CValueList& definitions,
+    const std::function<bool(const std::wstring& path, const PresetFileContent&)>& mayReplace) {
     if (folder.empty()) return {};
     const std::wstring stem = GetPathStem(folder, preset);
     for (int number = 1;; ++number) {
         std::wstring path = number == 1 ? stem : stem + L'_' + std::to_wstring(number);
         path += kPresetExtension;
-        if (!PathExists(path) || mayReplace(path)) return path;
+        const PresetFileContent content = CPresetFile(path, definitions).ReadPreset();
+        if (content.state == PresetFileContent::State::Unreadable) return {};
+        if (content.state == PresetFileContent::State::Missing || mayReplace(path, content)) return path;
     }
 }
 

@@ -19,10 +19,12 @@ bool IsUserPresetNamed(const CPreset& preset, std::wstring_view name) {
 
 // True also when the folder has it already.
 bool ImportPreset(CPreset preset, const std::wstring& folder, const CValueList& definitions) {
-    const std::wstring path = ChoosePresetPath(folder, preset, [&](const std::wstring& existing) {
-        return CPresetFile(existing, definitions).HoldsVersionOf(preset);
-    });
-    return PathExists(path) || CPresetFile(path, definitions).WritePreset(preset);
+    bool isThere = false;
+    const auto isVersion = [&](const std::wstring&, const PresetFileContent& content) {
+        return isThere = content.IsVersionOf(preset);
+    };
+    const std::wstring path = ChoosePresetPath(folder, preset, definitions, isVersion);
+    return isThere || CPresetFile(path, definitions).WritePreset(preset);
 }
 
 }  // namespace
@@ -32,15 +34,19 @@ void CPresetLibrary::AddBuiltInPreset(CPreset preset) {
     m_presets.insert(std::ranges::partition_point(m_presets, &CPreset::IsBuiltIn), std::move(preset));
 }
 
-void CPresetLibrary::LoadPresets(std::wstring folder) {
+bool CPresetLibrary::LoadPresets(std::wstring folder) {
     std::vector<CPreset> presets;
     std::ranges::copy_if(m_presets, std::back_inserter(presets), &CPreset::IsBuiltIn);
-    for (std::wstring& path : ListPresetFiles(folder)) {
-        if (auto preset = CPresetFile(std::move(path), m_definitions).ReadPreset())
-            presets.push_back(std::move(*preset));
+    const std::optional<std::vector<std::wstring>> paths = ListPresetFiles(folder);
+    bool hasReadAll = paths.has_value();
+    for (const std::wstring& path : paths.value_or(std::vector<std::wstring>())) {
+        PresetFileContent content = CPresetFile(path, m_definitions).ReadPreset();
+        hasReadAll &= content.state != PresetFileContent::State::Unreadable;
+        if (content.preset) presets.push_back(std::move(*content.preset));
     }
     m_folder = std::move(folder);
     MakeIdsUnique(std::exchange(m_presets, std::move(presets)));
+    return hasReadAll;
 }
 
 const CPreset* CPresetLibrary::FindPreset(PresetId id) const {
@@ -60,16 +66,13 @@ const CPreset* CPresetLibrary::SavePreset(std::wstring_view name, std::wstring_v
     preset.SetName(name.empty() ? group : name);
     preset.SetGroup(group);
     preset.SetDescription(description);
-    if (preset.GetName().empty() || preset.empty()) return nullptr;
     preset.SetId(NewUnusedId());
 
     m_presets.reserve(m_presets.size() + 1);  // nothing may fail once the file is written
     const auto replaced = FindPresetToReplace(preset);
-    const std::wstring oldPath = replaced == m_presets.end() ? L"" : replaced->GetPath();
-    const bool keepsFile = EndsWithIgnoringCase(oldPath, kPresetExtension) &&
-                           CPresetFile(oldPath, m_definitions).HoldsVersionOf(preset);
-    if (!CPresetFile(keepsFile ? oldPath : ChooseFilePath(preset), m_definitions).WritePreset(preset))
-        return nullptr;
+    const std::wstring path =
+        replaced == m_presets.end() ? ChooseFilePath(preset) : ChooseFilePath(preset, *replaced);
+    if (!CPresetFile(path, m_definitions).WritePreset(preset)) return nullptr;
 
     if (replaced == m_presets.end()) return &m_presets.emplace_back(std::move(preset));
     *replaced = std::move(preset);
@@ -135,11 +138,21 @@ void CPresetLibrary::MakeIdsUnique(const std::vector<CPreset>& previous) {
 
 // Only the preset's own file may be replaced, or one that an earlier save of it left behind.
 std::wstring CPresetLibrary::ChooseFilePath(const CPreset& preset) const {
-    return ChoosePresetPath(m_folder, preset, [&](const std::wstring& path) {
+    const auto mayReplace = [&](const std::wstring& path, const PresetFileContent& content) {
         const auto livesThere = [&](const CPreset& other) { return IsSameFile(other.GetPath(), path); };
-        return livesThere(preset) || (CPresetFile(path, m_definitions).HoldsVersionOf(preset) &&
-                                      std::ranges::none_of(m_presets, livesThere));
-    });
+        return livesThere(preset) ||
+               (content.IsVersionOf(preset) && std::ranges::none_of(m_presets, livesThere));
+    };
+    return ChoosePresetPath(m_folder, preset, m_definitions, mayReplace);
+}
+
+// A preset saved again in its group keeps its file, whatever that is called.
+std::wstring CPresetLibrary::ChooseFilePath(const CPreset& preset, const CPreset& replaced) const {
+    const std::wstring& path = replaced.GetPath();
+    if (!EndsWithIgnoringCase(path, kPresetExtension)) return ChooseFilePath(preset);
+    const PresetFileContent content = CPresetFile(path, m_definitions).ReadPreset();
+    if (content.state == PresetFileContent::State::Unreadable) return {};
+    return content.IsVersionOf(preset) ? path : ChooseFilePath(preset);
 }
 
 bool CPresetLibrary::Rewrite(CPreset& stored, CPreset changed) {
@@ -156,15 +169,15 @@ bool CPresetLibrary::Rewrite(CPreset& stored, CPreset changed) {
 }
 
 void ImportVersion1Presets(CPreferences& preferences, const CValueList& definitions) {
-    if (preferences.IsOn(pref::kPresetsImported)) return;
+    if (preferences.IsOn(pref::kPresetsImported) || preferences.IsFileUnread()) return;
 
     const CSettingsFolder earlierFolder = preferences.GetSettingsFolder().GetVersion1Folder();
     CPresetLibrary earlier(definitions);
-    if (earlierFolder.Create()) earlier.LoadPresets(earlierFolder.GetPath());
-
-    bool importedAll = true;
-    for (const CPreset& preset : earlier.GetPresets())
-        importedAll &= ImportPreset(preset, preferences.GetPresetLocation(), definitions);
+    bool importedAll = earlierFolder.Create() && earlier.LoadPresets(earlierFolder.GetPath());
+    for (const CPreset& preset : earlier.GetPresets()) {
+        if (preset.IsStorable(definitions))
+            importedAll &= ImportPreset(preset, preferences.GetPresetLocation(), definitions);
+    }
     if (!importedAll) return;
 
     preferences.SetValue(pref::kPresetsImported, true);

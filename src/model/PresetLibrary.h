@@ -19,8 +19,8 @@ public:
 
     void AddBuiltInPreset(CPreset preset);
     // Replaces the user's presets with those of `folder`, where later changes are written too. Files that
-    // are no presets are skipped.
-    void LoadPresets(std::wstring folder);
+    // are no presets are skipped. So are those that cannot be read, and the result is then false.
+    bool LoadPresets(std::wstring folder);
 
     const std::wstring& GetFolder() const { return m_folder; }
     const std::vector<CPreset>& GetPresets() const { return m_presets; }
@@ -30,8 +30,7 @@ public:
     bool IsNameTaken(std::wstring_view name, PresetId except) const;
 
     // Replaces the user's preset of that name, or adds one; either way it gets a new id. An empty name
-    // becomes the group's. Null when the file cannot be written, or could not be read back: without any
-    // name, or without values.
+    // becomes the group's. Null when the file cannot be written, or the preset is not storable.
     [[nodiscard]] const CPreset* SavePreset(std::wstring_view name, std::wstring_view group,
                                             std::wstring_view description, CValueDataList values);
 
@@ -47,6 +46,7 @@ private:
     PresetId NewUnusedId() const;
     void MakeIdsUnique(const std::vector<CPreset>& previous);
     std::wstring ChooseFilePath(const CPreset& preset) const;
+    std::wstring ChooseFilePath(const CPreset& preset, const CPreset& replaced) const;
     bool Rewrite(CPreset& stored, CPreset changed);
 
     const CValueList& m_definitions;
@@ -55,7 +55,7 @@ private:
 };
 
 // Copies the presets of the earlier version into the preset location, then notes in the preferences, and
-// saves, that this is done. While one of them cannot be written, every run tries again.
+// saves, that this is done. While one of them cannot be read or written, every run tries again.
 void ImportVersion1Presets(CPreferences& preferences, const CValueList& definitions);
 
 }  // namespace vx

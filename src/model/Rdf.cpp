@@ -21,14 +21,29 @@ constexpr int kFirstPairedCode = 0x10000;
 constexpr int kLastCode = 0x10FFFF;
 constexpr std::size_t kMaxCodeDigits = 7;
 
-std::optional<std::wstring_view> Between(std::wstring_view text, std::wstring_view start,
-                                         std::wstring_view end) {
-    const std::size_t startAt = text.find(start);
-    if (startAt == kNotFound) return std::nullopt;
-    const std::size_t contentAt = startAt + start.size();
-    const std::size_t endAt = text.find(end);
-    if (endAt == kNotFound || endAt < contentAt) return std::nullopt;
-    return text.substr(contentAt, endAt - contentAt);
+// From behind the opening mark, which is `markSize` long, to the closing one. Either may be kNotFound.
+std::optional<std::wstring_view> Between(std::wstring_view text, std::size_t openingAt, std::size_t markSize,
+                                         std::size_t closingAt) {
+    if (openingAt == kNotFound || closingAt == kNotFound || closingAt < openingAt + markSize)
+        return std::nullopt;
+    return text.substr(0, closingAt).substr(openingAt + markSize);
+}
+
+// Where the first tag of that name begins. `start` is "<" or "</".
+std::size_t FindTag(std::wstring_view text, std::wstring_view start, std::wstring_view name) {
+    for (std::size_t at = text.find(name); at != kNotFound; at = text.find(name, at + 1)) {
+        if (text.substr(0, at).ends_with(start) && text.substr(at + name.size()).starts_with(L'>'))
+            return at - start.size();
+    }
+    return kNotFound;
+}
+
+std::optional<std::wstring_view> GetContent(std::wstring_view document, std::wstring_view name) {
+    return Between(document, FindTag(document, L"<", name), name.size() + 2, FindTag(document, L"</", name));
+}
+
+std::optional<std::wstring_view> GetCDataSection(std::wstring_view content) {
+    return Between(content, content.find(kCDataStart), kCDataStart.size(), content.find(kCDataEnd));
 }
 
 // A file has one byte for a character, and its reader takes a zero byte for the end of the text.
@@ -37,9 +52,10 @@ bool FitsInFile(int code) {
 }
 
 bool HoldsOwnTag(std::wstring_view text) {
-    return std::ranges::any_of(
-        std::initializer_list{L"<hgs:", L"</hgs:", L"<rdf:", L"</rdf:"},
-        [text](const wchar_t* start) { return text.find(L'>', text.find(start)) != kNotFound; });
+    constexpr std::wstring_view kTagStarts[] = {L"<hgs:", L"</hgs:", L"<rdf:", L"</rdf:"};
+    return std::ranges::any_of(kTagStarts, [text](std::wstring_view start) {
+        return text.find(L'>', text.find(start)) != kNotFound;
+    });
 }
 
 bool SurvivesCData(std::wstring_view text) {
@@ -114,16 +130,18 @@ void RdfCloseDocument(std::wstring& out) {
     out += L"</rdf:Document></rdf:RDF>";
 }
 
-std::wstring RdfOpenTag(std::wstring_view name) {
-    return std::wstring(L"<").append(name).append(L">");
+void RdfOpenTag(std::wstring& out, std::wstring_view name) {
+    out.append(L"<").append(name).append(L">");
 }
 
-std::wstring RdfCloseTag(std::wstring_view name) {
-    return std::wstring(L"</").append(name).append(L">");
+void RdfCloseTag(std::wstring& out, std::wstring_view name) {
+    out.append(L"</").append(name).append(L">\r\n");
 }
 
 void RdfElement(std::wstring& out, std::wstring_view name, std::wstring_view content) {
-    out.append(RdfOpenTag(name)).append(content).append(RdfCloseTag(name)).append(L"\r\n");
+    RdfOpenTag(out, name);
+    out += content;
+    RdfCloseTag(out, name);
 }
 
 void RdfTextElement(std::wstring& out, std::wstring_view name, std::wstring_view text) {
@@ -135,15 +153,15 @@ void RdfTextElement(std::wstring& out, std::wstring_view name, std::wstring_view
 }
 
 std::optional<std::wstring_view> RdfGetElement(std::wstring_view document, std::wstring_view name) {
-    const auto content = Between(document, RdfOpenTag(name), RdfCloseTag(name));
+    const auto content = GetContent(document, name);
     if (!content) return std::nullopt;
-    return Between(*content, kCDataStart, kCDataEnd).value_or(*content);
+    return GetCDataSection(*content).value_or(*content);
 }
 
 std::optional<std::wstring> RdfGetTextElement(std::wstring_view document, std::wstring_view name) {
-    const auto content = Between(document, RdfOpenTag(name), RdfCloseTag(name));
+    const auto content = GetContent(document, name);
     if (!content) return std::nullopt;
-    const auto section = Between(*content, kCDataStart, kCDataEnd);
+    const auto section = GetCDataSection(*content);
     return section ? std::wstring(*section) : DecodeReferences(*content);
 }
 

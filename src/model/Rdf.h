@@ -13,8 +13,9 @@ namespace vx {
 std::wstring RdfOpenDocument(std::wstring_view kind);
 void RdfCloseDocument(std::wstring& out);
 
-std::wstring RdfOpenTag(std::wstring_view name);
-std::wstring RdfCloseTag(std::wstring_view name);
+void RdfOpenTag(std::wstring& out, std::wstring_view name);
+// With the end of its line.
+void RdfCloseTag(std::wstring& out, std::wstring_view name);
 
 // Appends one line with the content as it is.
 void RdfElement(std::wstring& out, std::wstring_view name, std::wstring_view content);

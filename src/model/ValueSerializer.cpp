@@ -1,5 +1,7 @@
 #include "model/ValueSerializer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 
@@ -11,12 +13,29 @@ namespace {
 
 constexpr std::size_t kNotFound = std::wstring_view::npos;
 
-std::wstring GetElementName(FourCCId id) {
-    return L"hgs:VM_" + std::to_wstring(id);
+// A prefix of at most 8 characters, then a number. Kept off the heap: one document takes hundreds.
+class CNumberedText {
+public:
+    CNumberedText(std::string_view prefix, int number) {
+        char digits[kMostDigits];
+        char* digitsEnd = std::to_chars(digits, digits + kMostDigits, number).ptr;
+        m_size = std::copy(digits, digitsEnd, std::ranges::copy(prefix, m_text).out) - m_text;
+    }
+
+    operator std::wstring_view() const { return {m_text, m_size}; }
+
+private:
+    static constexpr std::size_t kMostDigits = 11;  // with a sign
+    wchar_t m_text[8 + kMostDigits];
+    std::size_t m_size;
+};
+
+CNumberedText GetElementName(FourCCId id) {
+    return {"hgs:VM_", id};
 }
 
-std::wstring GetEntryName(int number) {
-    return L"rdf:_" + std::to_wstring(number);
+CNumberedText GetEntryName(int number) {
+    return {"rdf:_", number};
 }
 
 // The entries by their numbers. They may stand in any order, but searching the whole element for each one
@@ -51,7 +70,7 @@ std::optional<int> ReadLastEntry(std::wstring_view document, FourCCId id) {
 }
 
 std::optional<int> ReadOlderForm(std::wstring_view document, const CValue& definition) {
-    auto content = RdfGetElement(document, L"hgs:V_" + std::to_wstring(definition.GetId()));
+    auto content = RdfGetElement(document, CNumberedText("hgs:V_", definition.GetId()));
     if (!content && !definition.GetScriptName().empty())
         content = RdfGetElement(document, std::wstring(L"hgs:").append(definition.GetScriptName()));
     if (!content) return std::nullopt;
@@ -61,12 +80,17 @@ std::optional<int> ReadOlderForm(std::wstring_view document, const CValue& defin
 }  // namespace
 
 void CValueSerializer::Write(const CValueData& value, std::wstring& out) {
-    std::wstring sequence = L"\r\n<rdf:Seq>\r\n";
+    RdfOpenTag(out, GetElementName(value.GetId()));
+    out += L"\r\n<rdf:Seq>\r\n";
     int number = 0;
-    for (const auto& [key, keyValue] : value.GetValueMap())
-        RdfElement(sequence, GetEntryName(++number), std::to_wstring(key) + L',' + std::to_wstring(keyValue));
-    sequence += L"</rdf:Seq>\r\n";
-    RdfElement(out, GetElementName(value.GetId()), sequence);
+    for (const auto& [key, keyValue] : value.GetValueMap()) {
+        const CNumberedText entry = GetEntryName(++number);
+        RdfOpenTag(out, entry);
+        out.append(CNumberedText("", key)).append(CNumberedText(",", keyValue));
+        RdfCloseTag(out, entry);
+    }
+    out += L"</rdf:Seq>\r\n";
+    RdfCloseTag(out, GetElementName(value.GetId()));
 }
 
 bool CValueSerializer::Read(std::wstring_view document, CValue& value) {

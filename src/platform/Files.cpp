@@ -24,10 +24,10 @@ std::wstring GetFolderOfPath(std::wstring_view path) {
 }
 
 bool CopyWholeFile(const std::wstring& source, const std::wstring& target, bool overwrite) {
-    if (!overwrite && PathExists(target)) return false;
+    if (!overwrite && !IsPathFree(target)) return false;
     if (IsSameFile(source, target)) return true;
     const std::optional<std::string> bytes = ReadWholeFile(source);
-    return bytes && WriteWholeFile(target, *bytes);
+    return bytes && !bytes->empty() && WriteWholeFile(target, *bytes);
 }
 
 }  // namespace vx

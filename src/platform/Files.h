@@ -16,7 +16,7 @@ inline constexpr wchar_t kPathSeparator = L'\\';
 inline constexpr wchar_t kPathSeparator = L'/';
 #endif
 
-// Our files hold a few kilobytes. One that is larger than this is neither read nor written.
+// Our files hold a few kilobytes. One that is larger than this reads as empty, and is never written.
 inline constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
 
 // Puts a separator between the two unless `folder` is empty or already ends in one.
@@ -34,12 +34,13 @@ std::wstring GetUserDataFolder();
 [[nodiscard]] bool MakeFolder(const std::wstring& path);
 
 // The names, not the paths, of a folder's files, in no particular order and without its sub-folders.
-std::vector<std::wstring> ListFileNames(const std::wstring& folder);
+// Nothing when the folder cannot be read to its end.
+std::optional<std::vector<std::wstring>> ListFileNames(const std::wstring& folder);
 
-// True for a file or a folder.
-bool PathExists(const std::wstring& path);
+// True only when the system says that nothing is there, not when it fails to answer.
+bool IsPathFree(const std::wstring& path);
 
-// True when both paths lead to one existing file, however they are spelled.
+// True when both paths lead to one file, however they are spelled.
 bool IsSameFile(const std::wstring& a, const std::wstring& b);
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
@@ -48,8 +49,8 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path);
 // the same time, the path holds a whole file. After a failure that is the old one.
 [[nodiscard]] bool WriteWholeFile(const std::wstring& path, std::string_view bytes);
 
-// As safe as WriteWholeFile. An existing target is a failure unless `overwrite` is set; a file copied onto
-// itself is left alone.
+// As safe as WriteWholeFile. An existing target is a failure unless `overwrite` is set; so is an empty
+// source. A file copied onto itself is left alone.
 [[nodiscard]] bool CopyWholeFile(const std::wstring& source, const std::wstring& target, bool overwrite);
 
 // A file that is already missing from its folder counts as removed.

@@ -14,13 +14,16 @@
 namespace vx {
 namespace {
 
-// File names are UTF-8 here. Going by way of char32_t keeps the locale out of the conversion.
+// File names are UTF-8 here, whatever the locale.
 std::string ToNative(std::wstring_view path) {
-    try {
-        return std::filesystem::path(std::u32string(path.begin(), path.end())).native();
-    } catch (const std::filesystem::filesystem_error&) {
-        return {};
+    std::string native;
+    native.reserve(path.size());
+    for (const char32_t code : path) {
+        const int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);  // bytes of 6 bits each
+        native += static_cast<char>(following == 0 ? code : 0xFF80 >> following | code >> 6 * following);
+        for (int i = following - 1; i >= 0; --i) native += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
     }
+    return native;
 }
 
 // Empty when the name is not UTF-8.
@@ -76,19 +79,20 @@ bool MakeFolder(const std::wstring& path) {
     return mkdir(ToNative(path).c_str(), 0777) == 0 || IsFolder(path);
 }
 
-std::vector<std::wstring> ListFileNames(const std::wstring& folder) {
-    std::vector<std::wstring> names;
+std::optional<std::vector<std::wstring>> ListFileNames(const std::wstring& folder) {
     const std::unique_ptr<DIR, FolderCloser> listing(opendir(ToNative(folder).c_str()));
-    if (!listing) return names;
-    while (const dirent* entry = readdir(listing.get())) {
+    if (!listing) return std::nullopt;
+    std::vector<std::wstring> names;
+    for (errno = 0; const dirent* entry = readdir(listing.get()); errno = 0) {
         std::wstring name = FromNative(entry->d_name);
         if (!IsFolder(JoinPath(folder, name))) names.push_back(std::move(name));
     }
+    if (errno != 0) return std::nullopt;
     return names;
 }
 
-bool PathExists(const std::wstring& path) {
-    return GetStatus(path).has_value();
+bool IsPathFree(const std::wstring& path) {
+    return !GetStatus(path) && (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool IsSameFile(const std::wstring& a, const std::wstring& b) {
@@ -101,7 +105,8 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     const CDescriptor file(open(ToNative(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status;
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0) return std::nullopt;
-    if (!S_ISREG(status.st_mode) || status.st_size > off_t{kMaxFileSize}) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    if (status.st_size > off_t{kMaxFileSize}) return "";
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     const ssize_t count = read(file.Get(), bytes.data(), bytes.size());
@@ -111,7 +116,7 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
 }
 
 bool WriteWholeFile(const std::wstring& path, std::string_view bytes) {
-    if (bytes.size() > kMaxFileSize) return false;
+    if (path.empty() || bytes.size() > kMaxFileSize) return false;
     const std::string target = ToNative(path);
     std::string temporary = ToNative(GetFolderOfPath(path)) + "~XXXXXX";
 

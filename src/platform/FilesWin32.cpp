@@ -47,7 +47,7 @@ UniqueKernelHandle CreateFileBeside(const std::wstring& target, std::wstring& pa
     for (DWORD attempt = 0; attempt < kAttempts; ++attempt) {
         path = folder + L'~' + std::to_wstring(GetCurrentThreadId() + attempt) + L".tmp";
         if (UniqueKernelHandle file = Open(path, GENERIC_WRITE, CREATE_NEW)) return file;
-        if (!PathExists(path)) break;
+        if (GetLastError() != ERROR_FILE_EXISTS) break;
     }
     return nullptr;
 }
@@ -78,20 +78,22 @@ bool MakeFolder(const std::wstring& path) {
     return CreateDirectoryW(path.c_str(), nullptr) || HasAttribute(path, FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::vector<std::wstring> ListFileNames(const std::wstring& folder) {
-    std::vector<std::wstring> names;
-    if (folder.empty()) return names;
+std::optional<std::vector<std::wstring>> ListFileNames(const std::wstring& folder) {
+    if (folder.empty()) return std::nullopt;
     WIN32_FIND_DATAW entry;
     const UniqueSearch search(NullIfInvalid(FindFirstFileW(JoinPath(folder, L"*").c_str(), &entry)));
-    if (!search) return names;
+    if (!search) return std::nullopt;
+    std::vector<std::wstring> names;
     do {
         if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(entry.cFileName);
     } while (FindNextFileW(search.get(), &entry));
+    if (GetLastError() != ERROR_NO_MORE_FILES) return std::nullopt;
     return names;
 }
 
-bool PathExists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+bool IsPathFree(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND);
 }
 
 bool IsSameFile(const std::wstring& a, const std::wstring& b) {
@@ -100,9 +102,8 @@ bool IsSameFile(const std::wstring& a, const std::wstring& b) {
     const UniqueKernelHandle fileB = Open(b, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
     const auto first = GetInformation(fileA);
     const auto second = GetInformation(fileB);
-    if (!first || !second) return false;
-    // Some network drives keep none at all.
-    if (first->nFileIndexHigh == 0 && first->nFileIndexLow == 0)
+    // Some network drives keep none at all, and any drive can fail to answer.
+    if (!first || !second || (first->nFileIndexHigh == 0 && first->nFileIndexLow == 0))
         return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
     return first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
            first->nFileIndexHigh == second->nFileIndexHigh && first->nFileIndexLow == second->nFileIndexLow;
@@ -113,7 +114,8 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     if (!RetryWhileBusy([&] { return (file = Open(path, GENERIC_READ, OPEN_EXISTING)) != nullptr; }))
         return std::nullopt;
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > LONGLONG{kMaxFileSize}) return std::nullopt;
+    if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
+    if (size.QuadPart > LONGLONG{kMaxFileSize}) return "";
 
     std::string bytes(size.LowPart, '\0');
     DWORD read = 0;
@@ -123,7 +125,7 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
 }
 
 bool WriteWholeFile(const std::wstring& path, std::string_view bytes) {
-    if (bytes.size() > kMaxFileSize) return false;
+    if (path.empty() || bytes.size() > kMaxFileSize) return false;
     if (HasAttribute(path, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
 
     std::wstring temporary;

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(Documents, APresetIsReadAndWrittenByteForByte) {
     m_root.Write("in.xml", kPresetDocument);
-    std::optional<CPreset> preset = CPresetFile(m_root.GetPath("in.xml"), m_parameters).ReadPreset();
+    std::optional<CPreset> preset = CPresetFile(m_root.GetPath("in.xml"), m_parameters).ReadPreset().preset;
     ASSERT_TRUE(preset);
     EXPECT_EQ(preset->GetId(), 1700000001);
     EXPECT_EQ(preset->GetName(), L"Café & <b>");
@@ -150,7 +150,7 @@ TEST_F(Documents, OnlyATextThatCDataWouldSpoilIsWrittenWithReferences) {
         EXPECT_NE(m_root.Read("preset.xml").find("<hgs:Name>" + c.stored + "</hgs:Name>\r\n"),
                   std::string::npos);
 
-        const std::optional<CPreset> read = file.ReadPreset();
+        const std::optional<CPreset> read = file.ReadPreset().preset;
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GetName(), c.text);
         EXPECT_EQ(read->GetGroup(), c.text);

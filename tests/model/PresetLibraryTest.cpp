@@ -142,6 +142,15 @@ TEST_F(PresetLibrary, TheFileFollowsARename) {
     EXPECT_EQ(m_library.FindPreset(id)->GetDescription(), L"Notes");
 }
 
+TEST_F(PresetLibrary, APresetThatWouldLoseAllItsValuesIsNotWrittenAgain) {
+    m_folder.Write("matte.xml",
+                   "<hgs:ID>7</hgs:ID><hgs:Name>Matte</hgs:Name>"
+                   "<hgs:SkinColorMaskMatte>1</hgs:SkinColorMaskMatte>");
+    Reload();
+    EXPECT_FALSE(m_library.RenamePreset(7, L"Other"));
+    EXPECT_EQ(Reload(), Lines{L"/Matte=0"});
+}
+
 TEST_F(PresetLibrary, APresetKeepsItsIdThoughItsFileHoldsTheSelector) {
     m_folder.Write("old.hgs", ShortPreset(123456, "Old", 1) + "<hgs:V_1937012307>123456</hgs:V_1937012307>");
     Reload();

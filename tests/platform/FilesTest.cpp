@@ -43,8 +43,8 @@ TEST(Files, WorksInAFolderWithANonLatinName) {
     ASSERT_TRUE(MakeFolder(folder));
     EXPECT_TRUE(MakeFolder(folder));
     ASSERT_TRUE(MakeFolder(JoinPath(folder, L"inner")));
-    ASSERT_TRUE(WriteWholeFile(JoinPath(folder, L"кожа.xml"), "x"));
-    EXPECT_EQ(ListFileNames(folder), std::vector<std::wstring>{L"кожа.xml"});
+    ASSERT_TRUE(WriteWholeFile(JoinPath(folder, L"кожа 肌.xml"), "x"));
+    EXPECT_EQ(ListFileNames(folder), std::vector<std::wstring>{L"кожа 肌.xml"});
 }
 
 TEST(Files, ReportsWhatCannotBeDone) {
@@ -56,12 +56,13 @@ TEST(Files, ReportsWhatCannotBeDone) {
     EXPECT_FALSE(WriteWholeFile(folder.GetPath("missing/file"), "x"));
     EXPECT_FALSE(WriteWholeFile(folder.GetPath("folder/file"), std::string(kMaxFileSize + 1, 'x')));
     EXPECT_FALSE(MakeFolder(folder.GetPath("folder/file")));
-    for (const char* name : {"folder", "missing", "huge"})
-        EXPECT_FALSE(ReadWholeFile(folder.GetPath(name))) << name;
+    for (const char* name : {"folder", "missing"}) EXPECT_FALSE(ReadWholeFile(folder.GetPath(name))) << name;
+    EXPECT_EQ(ReadWholeFile(folder.GetPath("huge")), "");
+    EXPECT_FALSE(CopyWholeFile(folder.GetPath("huge"), folder.GetPath("folder/file"), true));
     EXPECT_FALSE(RemoveFile(folder.GetPath("folder")));
     EXPECT_FALSE(RemoveFile(folder.GetPath("missing/file"))) << "its drive may only be away";
     EXPECT_TRUE(RemoveFile(folder.GetPath("missing")));
-    EXPECT_TRUE(ListFileNames(L"").empty()) << "not the current directory";
+    EXPECT_FALSE(ListFileNames(L"")) << "not the current directory";
 
     EXPECT_EQ(folder.Read("folder/file"), "old");
     EXPECT_EQ(folder.List(), (Names{"folder", "huge"}));

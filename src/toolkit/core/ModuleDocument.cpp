@@ -14,7 +14,7 @@ std::wstring_view GetFolderOf(std::wstring_view path) {
 std::wstring LocateModuleDocument(std::wstring_view modulePath, std::wstring_view fileName) {
     const std::wstring_view folder = GetFolderOf(modulePath);
     const std::wstring beside = JoinPath(folder, fileName);
-    return PathExists(beside) ? beside : JoinPath(GetFolderOf(folder), fileName);
+    return IsPathFree(beside) ? JoinPath(GetFolderOf(folder), fileName) : beside;
 }
 
 }  // namespace vx
