@@ -23,6 +23,11 @@ if(VX_SANITIZERS)
     add_link_options(-fsanitize=${VX_SANITIZERS})
 endif()
 
+option(VX_FUZZ "Instrument the code for libFuzzer (clang only)")
+if(VX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

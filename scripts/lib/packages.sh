@@ -2,6 +2,7 @@
 BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 python3-pil librsvg2-bin)
 WINE_PACKAGES=(wine wine64 xvfb fonts-liberation fonts-wine)
 TEST_PACKAGES=(g++ clang-format git)
+FUZZ_PACKAGES=(cmake ninja-build googletest g++ clang libclang-rt-14-dev llvm-14)
 PORTRAIT_PACKAGES=(python-matplotlib-data)
 SAMPLE_PORTRAIT=/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg # public domain
 

@@ -2,56 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <new>
 
-#include "app/Application.h"
-#include "app/VXApplicationMeta.h"
 #include "devhost/Host.h"
 #include "host/HostError.h"
 #include "host/Pictures.h"
+#include "host/WindowlessModule.h"
 
 namespace vx::test {
 namespace {
 
-using Window = std::function<bool(CApplication&)>;
-
-// The product with a function in place of the main window and of the about box.
-class CScriptedProduct final : public CVXApplicationMeta {
-public:
-    CScriptedProduct(CApplication& application, const Window& window)
-        : CVXApplicationMeta(application), m_window(window) {}
-
-    bool ShowAgreement() override { return true; }
-    bool RunFilterDialog() override { return m_window(GetApplication()); }
-    void ShowMainAbout() override { m_window(GetApplication()); }
-    void ShowAbout() override {}
-    void ShowPreferences() override {}
-    void ShowUpdateDialog() override {}
-    void ShowHelp() override {}
-    void RedrawMainWindow() override {}
-
-private:
-    const Window& m_window;
-};
-
-class Selectors : public testing::Test, public CModuleEnvironment {
+class Selectors : public testing::Test, public CWindowlessModule {
 protected:
-    Selectors() { s_current = this; }
-
-    bool LocateModule(CHostSuites& suites, abi::PluginRef) override {
-        return suites.Acquire<abi::PluginsSuite>() != nullptr;
-    }
-    CSettingsFolder GetSettingsFolder() override { return CSettingsFolder(L""); }
-    std::unique_ptr<CApplicationFunction> CreateProduct(CApplication& application, CHostSuites&,
-                                                        abi::PluginRef) override {
-        return std::make_unique<CScriptedProduct>(application, m_window);
-    }
-
-    static void Entry(abi::Selector selector, void* record, std::intptr_t*, abi::OSErr* result) {
-        DispatchSelector(*s_current, selector, record, result);
-    }
-
     devhost::Report RunWithWindow(Window window) {
         m_window = std::move(window);
         devhost::Report report =
@@ -60,8 +22,6 @@ protected:
         return report;
     }
 
-    static inline Selectors* s_current = nullptr;
-    Window m_window;
     const devhost::Document m_original = MakeSkin({64, 48});
     devhost::Document m_document = m_original;
 };

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,9 @@ public:
 
     // Empty when there is no such file.
     std::string Read(std::string_view name) const {
-        std::ifstream file(Resolve(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
+        std::ostringstream bytes;
+        bytes << std::ifstream(Resolve(name), std::ios::binary).rdbuf();
+        return bytes.str();
     }
 
     // The names of the files and folders in one level, sorted.
@@ -54,6 +56,26 @@ public:
             names.push_back(entry.path().filename().string());
         std::ranges::sort(names);
         return names;
+    }
+
+    // Every file at any depth, by its name.
+    using Files = std::map<std::string, std::string>;
+    Files ReadAll() const {
+        Files files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path)) {
+            const std::string name = entry.path().lexically_relative(m_path).generic_string();
+            if (entry.is_regular_file()) files[name] = Read(name);
+        }
+        return files;
+    }
+
+    // Leaves these files and no others.
+    void Restore(const Files& files) const {
+        const Files present = ReadAll();
+        for (const auto& [name, bytes] : present)
+            if (!files.contains(name)) Remove(name);
+        for (const auto& [name, bytes] : files)
+            if (!present.contains(name) || present.at(name) != bytes) Write(name, bytes);
     }
 
 private:
