@@ -73,7 +73,7 @@ TEST_F(Presets, AreRenamedAnnotatedExportedDeletedAndImported) {
         list.Select(1);
         list.Edit(L"Rename", L"Невеста");
         list.Commit();
-        EXPECT_FALSE(PathExists(firstPath));
+        EXPECT_TRUE(IsPathFree(firstPath));
         list.Edit(L"Notes", L"<soft> & warm");
         list.Commit();
 
