@@ -25,7 +25,7 @@ void Apply(const TColorPlanes<Sample>& color, const Rect& area, const CColorTone
 }  // namespace
 
 void ApplyColorTone(const TileRegion& region, const CColorToneFilter& curves, const ToneLimits& limits) {
-    std::visit([&](const auto& color) { Apply(color, region.coreRect, curves, limits); }, region.color);
+    std::visit([&](const auto& color) { Apply(color, region.outputRect, curves, limits); }, region.color);
 }
 
 }  // namespace vx

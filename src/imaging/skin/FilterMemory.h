@@ -4,19 +4,21 @@
 
 #include "imaging/skin/ColorToneFilter.h"
 #include "imaging/smoothing/Pyramid.h"
+#include "imaging/smoothing/Scratch.h"
 
 namespace vx {
 
-// The work buffers of one job, about 40 bytes a pixel. They serve tile after tile, one at a time.
+// The work buffers of one job, about 12 bytes a pixel and up to 30 with sharpness or softness. They serve
+// tile after tile, one at a time.
 class FilterMemory {
 public:
-    explicit FilterMemory(Size capacity) : m_pyramid(capacity), m_scratch(capacity), m_skinMask(capacity) {}
+    explicit FilterMemory(Size capacity) : m_pyramid(capacity), m_skinMask(capacity) {}
 
     // In width and in height; the area says nothing.
     bool Fits(Size tile) const { return m_pyramid.Fits(tile); }
 
     CPyramid& GetPyramid() { return m_pyramid; }
-    TPlaneView<int> GetScratch(const Rect& bounds) { return m_scratch.View().Crop(bounds); }
+    CScratch& GetScratch() { return m_scratch; }
     MaskView GetSkinMask(const Rect& bounds) { return m_skinMask.View().Crop(bounds); }
 
     // Tabulated anew only when the settings differ from the last tile's.
@@ -27,7 +29,7 @@ public:
 
 private:
     CPyramid m_pyramid;
-    TPlane<int> m_scratch;
+    CScratch m_scratch;
     TPlane<std::uint8_t> m_skinMask;
     std::optional<CColorToneFilter> m_toneCurves;
 };

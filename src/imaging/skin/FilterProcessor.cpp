@@ -27,22 +27,26 @@ void CGenericFilterProcessor::Run() {
     if (m_entry.enhancementsOn) Tone();
 }
 
-// The border's mask is needed only while a blur is still to come.
+// Outside the output rectangle, the mask is needed only while a blur is still to come.
 void CGenericFilterProcessor::FindSkin() {
     const float feathering = FeatheringSigma(m_job.entries.back().maskFeathering, m_job.scale);
-    const Rect wanted = TonesMaskOnly() ? m_region.Bounds() : m_region.coreRect;
+    const Rect wanted = TonesMaskOnly() ? m_region.Bounds() : m_region.outputRect;
     m_kernels.buildSkinMask(m_region, m_job.entries, feathering > 0 ? m_region.Bounds() : wanted);
     if (feathering > 0) BlurMask(feathering, BlurBlend::Feather, wanted);
 }
 
 void CGenericFilterProcessor::Smooth() {
     const LevelRecord record = BuildLevelRecord(m_entry, m_region.Depth(), m_job.scale);
-    CSmoothingEngine engine(m_kernels, m_memory.GetPyramid(), m_memory.GetScratch(m_region.Bounds()));
-    engine.Run(m_region, record, m_job.maskToTransparency ? MaskView() : m_region.skinMask);
+    TileRegion region = m_region;
+    if (m_job.maskToTransparency) region.skinMask = {};
+    CSmoothingEngine(region, record, m_kernels, m_memory.GetPyramid(), m_memory.GetScratch()).Run();
 }
 
 void CGenericFilterProcessor::Tone() {
-    if (TonesMaskOnly()) BlurMask(m_job.scale * kToneMaskSigma, BlurBlend::Replace, m_region.coreRect);
+    // Neutral curves leave only the round trip through HSL, which changes no 8-bit colour.
+    if (m_entry.tone.IsNeutral() && std::holds_alternative<TColorPlanes<std::uint8_t>>(m_region.color))
+        return;
+    if (TonesMaskOnly()) BlurMask(m_job.scale * kToneMaskSigma, BlurBlend::Replace, m_region.outputRect);
 
     ToneLimits limits;
     if (!m_job.maskToTransparency)
@@ -56,11 +60,8 @@ bool CGenericFilterProcessor::TonesMaskOnly() const {
 }
 
 void CGenericFilterProcessor::BlurMask(float sigma, BlurBlend blend, const Rect& area) {
-    m_kernels.blurMask(m_region.skinMask, {.sigma = sigma,
-                                           .blend = blend,
-                                           .range = {0, kMaskFull},
-                                           .area = area,
-                                           .scratch = m_memory.GetScratch(m_region.Bounds())});
+    const GaussianBlur blur = {.sigma = sigma, .blend = blend, .range = {0, kMaskFull}, .area = area};
+    m_kernels.blurMask(m_region.skinMask, blur, m_memory.GetScratch());
 }
 
 }  // namespace vx

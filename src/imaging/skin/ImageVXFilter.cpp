@@ -25,10 +25,13 @@ private:
     Kernels m_kernels;
 };
 
-TileRegion RegionOf(CImageTile& tile) {
+// Only the core of a tile is written back, but on screen a sliver of its border may show at a seam.
+TileRegion RegionOf(CImageTile& tile, bool writeResult) {
+    const Rect whole = Rect::At({}, tile.GetPaddedRect().GetSize());
     TileRegion region = {.selection = tile.GetSelectionMask(),
                          .transparency = tile.GetTransparency(),
                          .coreRect = tile.GetCoreInPlanes(),
+                         .outputRect = writeResult ? tile.GetCoreInPlanes() : whole,
                          .origin = tile.GetPaddedRect().TopLeft()};
     if (tile.IsSixteenBit())
         region.color = tile.GetColorPlanes<std::uint16_t>();
@@ -49,7 +52,7 @@ std::unique_ptr<CJobBody> CImageVXFilter::OnJobStart(const CImageFilterEntry& jo
     const CImage& image = tile.GetOwner();
     std::unique_ptr<FilterMemory> memory = AcquireFilterMemory(tile);
 
-    TileJob work = {.region = RegionOf(tile),
+    TileJob work = {.region = RegionOf(tile, job.writeResult),
                     .entries = BuildEntries(*job.values, m_definitions, image.GetLayout()),
                     .scale = image.GetScale(),
                     .maskToTransparency = job.writeResult && image.GetDataProvider().CanWriteTransparency() &&

@@ -51,10 +51,10 @@ void Build(const TileRegion& region, const TColorPlanes<Sample>& color,
 template <typename Sample>
 void Composite(const TileRegion& region, const TColorPlanes<Sample>& color, MaskMatte matte) {
     const int backdrop = matte == MaskMatte::White ? std::numeric_limits<Sample>::max() : 0;
-    const Rect core = region.coreRect;
+    const Rect area = region.outputRect;
     for (const TPlaneView<Sample> plane : color) {
-        for (int y = core.top; y < core.bottom; ++y) {
-            for (int x = core.left; x < core.right; ++x) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
                 const int skin = region.skinMask.At(x, y);
                 if (skin == kMaskFull) continue;
                 Sample& sample = plane.At(x, y);

@@ -14,7 +14,7 @@ void BuildSkinMask(const TileRegion& region, std::span<const SkinFilterEntry> en
 // The sigma of a feathering of 0..100, in an image at `scale`. It grows ever more slowly.
 float FeatheringSigma(int feathering, float scale);
 
-// Shows the skin mask in the region's core: the picture fades to the matte's colour where it is not skin.
+// Shows the skin mask in the output rectangle: the picture fades to the matte's colour where it is not skin.
 void CompositeMask(const TileRegion& region, MaskMatte matte);
 
 }  // namespace vx

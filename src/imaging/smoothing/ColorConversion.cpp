@@ -21,10 +21,10 @@ void Convert(const TColorPlanes<Sample>& color, const YccView& planes) {
 template <typename Sample>
 void Write(const SmoothingLevel& base, const TileRegion& region, const TColorPlanes<Sample>& color) {
     constexpr DepthTraits depth = kDepth<Sample>;
-    const Rect core = region.coreRect;
+    const Rect area = region.outputRect;
 
-    for (int y = core.top; y < core.bottom; ++y) {
-        for (int x = core.left; x < core.right; ++x) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
             const int bin = depth.Bin(base.coarser->result[kLuma].At(x >> 1, y >> 1));
             PerChannel<int> before, after;
             for (const Channel channel : kChannels) {

@@ -22,8 +22,8 @@ template <typename Value>
 // Fills the input planes of level 0 from the tile's colours.
 void ConvertToYCbCr(const TileRegion& region, const SmoothingLevel& base);
 
-// Turns the result of level 0 back into the colours of the tile's core. Shadows get less of the change, and
-// so do pixels that are partly selected or partly transparent.
+// Turns the result of level 0 back into the colours of the output rectangle. Shadows get less of the change,
+// and so do pixels that are partly selected or partly transparent.
 void WriteOutput(const SmoothingLevel& base, const TileRegion& region);
 
 }  // namespace vx

@@ -114,15 +114,14 @@ void SmoothChromaAt(const SmoothingLevel& level, SmoothingPass pass, int x, int 
 
 }  // namespace
 
-void SmoothLuma(const SmoothingLevel& level, SmoothingPass pass) {
+void SmoothLuma(const SmoothingLevel& level, SmoothingPass pass, const Rect& area) {
     const LevelSettings& settings = level.Settings();
     // Every other level gets its strength applied when the coarser one is merged into it.
     const int strength = level.IsLast() ? settings.lumaStrength : kFullStrength;
     const bool alongEdges = pass == SmoothingPass::AlongEdges;
-    const Rect bounds = level.Bounds();
 
-    for (int y = 0; y < bounds.bottom; ++y) {
-        for (int x = 0; x < bounds.right; ++x) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
             const int coverage = CoverageAt(level.transparency, x, y);
             if (coverage == 0 || (alongEdges && level.edges[kLuma].At(x, y) == Edge::None)) continue;
 
@@ -138,10 +137,9 @@ void SmoothLuma(const SmoothingLevel& level, SmoothingPass pass) {
     }
 }
 
-void SmoothChroma(const SmoothingLevel& level, SmoothingPass pass) {
-    const Rect bounds = level.Bounds();
-    for (int y = 0; y < bounds.bottom; ++y) {
-        for (int x = 0; x < bounds.right; ++x) {
+void SmoothChroma(const SmoothingLevel& level, SmoothingPass pass, const Rect& area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
             const bool wanted = pass == SmoothingPass::Everywhere ||
                                 level.edges[kChromaR].At(x, y) != Edge::None ||
                                 level.edges[kChromaB].At(x, y) != Edge::None;

@@ -11,7 +11,7 @@ enum class SmoothingPass {
     AlongEdges,  // edge pixels only; luma edges in their own direction
 };
 
-void SmoothLuma(const SmoothingLevel& level, SmoothingPass pass);
-void SmoothChroma(const SmoothingLevel& level, SmoothingPass pass);
+void SmoothLuma(const SmoothingLevel& level, SmoothingPass pass, const Rect& area);
+void SmoothChroma(const SmoothingLevel& level, SmoothingPass pass, const Rect& area);
 
 }  // namespace vx

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "imaging/smoothing/Edges.h"
+
 namespace vx {
 namespace {
 
@@ -74,15 +76,11 @@ void BuildDirectionMap(const SmoothingLevel& level) {
     level.directionVoted.CopyFrom(level.direction);
 }
 
-void VoteOnDirections(const SmoothingLevel& level) {
-    const Rect area = level.Bounds().Inflated(-2, -2);
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (level.edges[kLuma].At(x, y) == Edge::None) continue;
-            const MaskView window = level.direction.Crop(Rect::At({x - 2, y - 2}, {5, 5}));
-            level.directionVoted.At(x, y) = Vote(window, level.direction.At(x, y));
-        }
-    }
+void VoteOnDirections(const SmoothingLevel& level, const Rect& area) {
+    ForEachEdge(level.edges[kLuma], Intersection(area, level.Bounds().Inflated(-2, -2)), [&](int x, int y) {
+        const MaskView window = level.direction.Crop(Rect::At({x - 2, y - 2}, {5, 5}));
+        level.directionVoted.At(x, y) = Vote(window, level.direction.At(x, y));
+    });
 }
 
 }  // namespace vx

@@ -38,7 +38,7 @@ constexpr Point Step(int direction, int side) {
 // Gives every luma edge the direction in which the level's result changes least, in both direction maps.
 void BuildDirectionMap(const SmoothingLevel& level);
 
-// Lets the 5 x 5 around each luma edge outvote its direction, in the voted map.
-void VoteOnDirections(const SmoothingLevel& level);
+// Lets the 5 x 5 around each luma edge in `area` outvote its direction, in the voted map.
+void VoteOnDirections(const SmoothingLevel& level, const Rect& area);
 
 }  // namespace vx

@@ -61,6 +61,20 @@ int CountMarks(TPlaneView<const Edge> window, Edge lowest) {
     return count;
 }
 
+// A candidate needs kNeeded marks of at least kLowest within kRadius, itself among them.
+template <int kRadius, int kNeeded, Edge kLowest>
+void Confirm(TPlaneView<Edge> edges) {
+    ForEachEdge(edges, Rect::At({}, edges.GetSize()).Inflated(-2, -2), [&](int x, int y) {
+        Edge& edge = edges.At(x, y);
+        if (edge < Edge::StrongCandidate) return;
+        const TPlaneView<Edge> window = edges.Crop(Square({x, y}, kRadius));
+        if (CountMarks(window, kLowest) >= kNeeded)
+            window.Fill(edge == Edge::StrongCandidate ? Edge::Strong : Edge::Weak);
+        else
+            edge = Edge::None;
+    });
+}
+
 // Whether the outline of `square` is free of marks, as far as it lies inside the level.
 bool IsOutlineClear(TPlaneView<const Edge> edges, const Rect& square) {
     const Rect bounds = Rect::At({}, edges.GetSize());
@@ -85,33 +99,25 @@ void MarkEdgeCandidates(const SmoothingLevel& level, Channel channel) {
 }
 
 void ConfirmEdges(const SmoothingLevel& level, Channel channel) {
-    const TPlaneView<Edge> edges = level.edges[channel];
-    const EdgeCompany company = CompanyOf(channel);
-    for (int y = kEdgeFrame; y < edges.Height() - kEdgeFrame; ++y) {
-        for (int x = kEdgeFrame; x < edges.Width() - kEdgeFrame; ++x) {
-            Edge& edge = edges.At(x, y);
-            if (edge < Edge::StrongCandidate) continue;
-            const TPlaneView<Edge> window = edges.Crop(Square({x, y}, company.radius));
-            if (CountMarks(window, company.lowestCounted) >= company.needed)
-                window.Fill(edge == Edge::StrongCandidate ? Edge::Strong : Edge::Weak);
-            else
-                edge = Edge::None;
-        }
-    }
+    if (channel == kLuma)
+        Confirm<2, 3, Edge::Weak>(level.edges[channel]);
+    else
+        Confirm<1, 2, Edge::Strong>(level.edges[channel]);
 }
 
 void RemoveSmallPatches(const SmoothingLevel& level, Channel channel) {
     const TPlaneView<Edge> edges = level.edges[channel];
     const int largest = LargestPatchRadius(level.index, channel);
-    for (int y = 0; y < edges.Height(); ++y) {
-        for (int x = 0; x < edges.Width(); ++x) {
-            for (int radius = kSmallestPatchRadius; radius <= largest && edges.At(x, y) != Edge::None;
-                 ++radius) {
-                const Rect square = Square({x, y}, radius);
-                if (IsOutlineClear(edges, square))
-                    edges.Crop(Intersection(square, level.Bounds())).Fill(Edge::None);
-            }
-        }
+    if (largest < kSmallestPatchRadius) return;
+    ForEachEdge(edges, level.Bounds(), [&](int x, int y) { RemovePatchAround(edges, {x, y}, largest); });
+}
+
+void RemovePatchAround(TPlaneView<Edge> edges, Point at, int largestRadius) {
+    for (int radius = kSmallestPatchRadius; radius <= largestRadius; ++radius) {
+        const Rect square = Square(at, radius);
+        if (!IsOutlineClear(edges, square)) continue;
+        edges.Crop(Intersection(square, Rect::At({}, edges.GetSize()))).Fill(Edge::None);
+        return;
     }
 }
 

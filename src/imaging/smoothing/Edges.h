@@ -1,11 +1,28 @@
 #pragma once
 
+#include <cstring>
+
 #include "imaging/smoothing/Pyramid.h"
 
 // Finding the edges that smoothing must spare, in three steps over each channel of a level. Every step
 // goes through the pixels in reading order and sees the marks that it made earlier.
 
 namespace vx {
+
+// Calls `visit(x, y)` for each pixel of `area` that bears a mark when its turn comes. Most bear none, and are
+// passed eight at a time.
+void ForEachEdge(TPlaneView<const Edge> edges, const Rect& area, auto visit) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Edge* row = edges.Row(y).data();
+        for (int x = area.left; x < area.right; x += 8) {
+            std::uint64_t marks = 1;
+            if (x + 8 <= area.right) std::memcpy(&marks, row + x, 8);
+            if (marks == 0) continue;
+            for (int column = x; column < std::min(x + 8, area.right); ++column)
+                if (row[column] != Edge::None) visit(column, y);
+        }
+    }
+}
 
 // Where a pixel is compared, in this order.
 constexpr Point kEdgeProbes[] = {{-2, -2}, {2, 2}, {-2, 2}, {2, -2}, {0, 3}, {0, -3}, {3, 0}, {-3, 0}};
@@ -35,20 +52,6 @@ void ConfirmEdges(const SmoothingLevel& level, Channel channel);
 // Step 3: drops patches of edge that a small square encloses. They are pores and blemishes.
 void RemoveSmallPatches(const SmoothingLevel& level, Channel channel);
 
-// The reach of the window of step 2, and how many marks it must hold.
-struct EdgeCompany {
-    int radius;
-    int needed;
-    Edge lowestCounted;
-};
-
-constexpr EdgeCompany CompanyOf(Channel channel) {
-    return channel == kLuma ? EdgeCompany{2, 3, Edge::Weak} : EdgeCompany{1, 2, Edge::Strong};
-}
-
-// Step 2 leaves out a frame of this width.
-constexpr int kEdgeFrame = 2;
-
 // Step 3 tries squares from the smallest radius to the largest; none when that is smaller still.
 constexpr int kSmallestPatchRadius = 2;
 
@@ -56,5 +59,8 @@ constexpr int LargestPatchRadius(int levelIndex, Channel channel) {
     if (channel == kLuma) return levelIndex == 1 ? 3 : 0;
     return 7 - levelIndex;
 }
+
+// Step 3 for one marked pixel.
+void RemovePatchAround(TPlaneView<Edge> edges, Point at, int largestRadius);
 
 }  // namespace vx

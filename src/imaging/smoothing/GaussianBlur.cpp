@@ -28,17 +28,17 @@ int Convolve(TPlaneView<Sample> plane, ConstMaskView transparency, const Sampled
 }
 
 template <typename Sample>
-void BlurSampled(TPlaneView<Sample> plane, const GaussianBlur& blur) {
+void BlurSampled(TPlaneView<Sample> plane, const GaussianBlur& blur, TPlaneView<int> rows) {
     const SampledKernel kernel(blur.sigma);
     const Rect area = blur.area;
     for (int y = 0; y < plane.Height(); ++y)
         for (int x = area.left; x < area.right; ++x)
-            blur.scratch.At(x, y) = Convolve(plane, blur.transparency, kernel, {x, y}, {1, 0});
+            rows.At(x, y) = Convolve(plane, blur.transparency, kernel, {x, y}, {1, 0});
 
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             if (!IsOpaqueAt(blur.transparency, x, y)) continue;
-            const int blurred = Convolve(blur.scratch, blur.transparency, kernel, {x, y}, {0, 1});
+            const int blurred = Convolve(rows, blur.transparency, kernel, {x, y}, {0, 1});
             plane.At(x, y) = Combine(blur.blend, plane.At(x, y), blurred);
         }
     }
@@ -79,17 +79,17 @@ void BlurLine(const RecursiveKernel& kernel, Range range, int length, std::span<
 }
 
 template <typename Sample>
-void BlurRecursive(TPlaneView<Sample> plane, const GaussianBlur& blur) {
+void BlurRecursive(TPlaneView<Sample> plane, const GaussianBlur& blur, TPlaneView<int> rows) {
     const RecursiveKernel kernel(blur.sigma);
     std::vector<double> buffer(std::max(plane.Width(), plane.Height()));
 
     for (int y = 0; y < plane.Height(); ++y) {
         const auto read = [&](int x) { return plane.At(x, y); };
-        const auto write = [&](int x, int blurred) { blur.scratch.At(x, y) = blurred; };
+        const auto write = [&](int x, int blurred) { rows.At(x, y) = blurred; };
         BlurLine(kernel, blur.range, plane.Width(), buffer, read, write);
     }
     for (int x = blur.area.left; x < blur.area.right; ++x) {
-        const auto read = [&](int y) { return blur.scratch.At(x, y); };
+        const auto read = [&](int y) { return rows.At(x, y); };
         const auto write = [&](int y, int blurred) {
             if (blur.area.Contains({x, y})) plane.At(x, y) = Combine(blur.blend, plane.At(x, y), blurred);
         };
@@ -100,14 +100,14 @@ void BlurRecursive(TPlaneView<Sample> plane, const GaussianBlur& blur) {
 }  // namespace
 
 template <typename Sample>
-void BlurPlane(TPlaneView<Sample> plane, const GaussianBlur& blur) {
+void BlurPlane(TPlaneView<Sample> plane, const GaussianBlur& blur, CScratch& scratch) {
     if (blur.sigma < kRecursiveSigma)
-        BlurSampled(plane, blur);
+        BlurSampled(plane, blur, scratch.GetPlane(plane.GetSize()));
     else
-        BlurRecursive(plane, blur);
+        BlurRecursive(plane, blur, scratch.GetPlane(plane.GetSize()));
 }
 
-template void BlurPlane(TPlaneView<int>, const GaussianBlur&);
-template void BlurPlane(TPlaneView<std::uint8_t>, const GaussianBlur&);
+template void BlurPlane(TPlaneView<int>, const GaussianBlur&, CScratch&);
+template void BlurPlane(TPlaneView<std::uint8_t>, const GaussianBlur&, CScratch&);
 
 }  // namespace vx

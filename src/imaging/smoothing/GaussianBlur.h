@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "imaging/smoothing/Scratch.h"
 #include "imaging/smoothing/TileRegion.h"
 
 namespace vx {
@@ -30,11 +31,10 @@ struct GaussianBlur {
     Range range;                 // the recursive form overshoots, and is held to this
     ConstMaskView transparency;  // the sampled form neither reads nor changes what is not opaque
     Rect area;                   // the part to change; the whole plane is read
-    TPlaneView<int> scratch;     // of the plane's size
 };
 
 // In place. For planes of int and of std::uint8_t.
 template <typename Sample>
-void BlurPlane(TPlaneView<Sample> plane, const GaussianBlur& blur);
+void BlurPlane(TPlaneView<Sample> plane, const GaussianBlur& blur, CScratch& scratch);
 
 }  // namespace vx

@@ -31,6 +31,9 @@ struct LevelRecord {
     BinTable outputWeight{};  // 0..128: how much of the whole change reaches the picture
     int sharpen = 0;          // 0..70
     int softness = 0;         // three times the sigma of the final blur
+
+    // These two look beyond a band of rows.
+    bool NeedsWholeResult() const { return sharpen > 0 || softness > 0; }
 };
 
 }  // namespace vx

@@ -4,7 +4,7 @@ namespace vx {
 namespace {
 
 // The coarse plane at a position of the finer level: halfway between two samples where that is odd.
-int Upsample(TPlaneView<const int> coarse, int x, int y) {
+int Upsample(const TPlaneView<int>& coarse, int x, int y) {
     const int left = x >> 1;
     const int top = y >> 1;
     const int right = std::min((x + 1) >> 1, coarse.Width() - 1);

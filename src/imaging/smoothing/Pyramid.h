@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "imaging/smoothing/LevelRecord.h"
 #include "imaging/smoothing/TileRegion.h"
@@ -18,6 +19,14 @@ using PerChannel = std::array<T, 3>;
 
 using YccView = PerChannel<TPlaneView<int>>;
 
+// The part of `outer` around `inner`, as four strips.
+constexpr std::array<Rect, 4> Surrounding(const Rect& inner, const Rect& outer) {
+    return {{{outer.left, outer.top, outer.right, inner.top},
+             {outer.left, inner.top, inner.left, inner.bottom},
+             {inner.right, inner.top, outer.right, inner.bottom},
+             {outer.left, inner.bottom, outer.right, outer.bottom}}};
+}
+
 // Ordered from the most protected to the least. Candidates that were never put to the test survive in the
 // two-pixel frame of a level.
 enum class Edge : std::uint8_t { None, Strong, Weak, StrongCandidate, WeakCandidate };
@@ -25,6 +34,7 @@ enum class Edge : std::uint8_t { None, Strong, Weak, StrongCandidate, WeakCandid
 // One level of a tile's pyramid. It borrows everything.
 struct SmoothingLevel {
     int index = 0;  // 0 is the tile itself, and each further level half the size, rounded up
+    Size size;
     const LevelRecord* record = nullptr;
     const SmoothingLevel* coarser = nullptr;  // none at the last level
 
@@ -37,7 +47,7 @@ struct SmoothingLevel {
     TPlaneView<std::uint8_t> direction;  // from level 2 on: 0 for none, else the direction plus 1
     TPlaneView<std::uint8_t> directionVoted;
 
-    Rect Bounds() const { return Rect::At({}, input[kLuma].GetSize()); }
+    Rect Bounds() const { return Rect::At({}, size); }
     const DepthTraits& Depth() const { return record->depth; }
     const LevelSettings& Settings() const { return record->levels[index]; }
 
@@ -57,16 +67,25 @@ struct SmoothingLevel {
 // Owns the planes of a pyramid, to be used again for tile after tile.
 class CPyramid {
 public:
+    static constexpr int kBandRows = 34;
+
     explicit CPyramid(Size capacity);
 
     bool Fits(Size tile) const;
 
-    // Arranges the levels for a tile that fits, and returns level 0. What the planes hold is left over
-    // from the tile before. The levels refer to `record`, and last until the next call.
-    const SmoothingLevel& Arrange(const TileRegion& region, const LevelRecord& record);
+    // Lays the levels out for a tile that fits. What the planes hold is left over from the tile before. The
+    // levels refer to `record`, and last until the next call.
+    void Arrange(const TileRegion& region, const LevelRecord& record);
+
+    // Level 0 has no input planes, and result planes only when the record needs them whole: see CBand.
+    const SmoothingLevel& GetBase() const { return m_levels[0]; }
+    YccView GetBandInput(Size size);
+    YccView GetBandResult(Size size);
 
 private:
-    struct LevelPlanes {
+    struct CoarsePlanes {
+        explicit CoarsePlanes(Size size);
+
         PerChannel<TPlane<int>> input;
         PerChannel<TPlane<int>> result;
         PerChannel<TPlane<Edge>> edges;
@@ -76,7 +95,10 @@ private:
     };
 
     Size m_capacity;
-    std::array<LevelPlanes, kMaxLevels> m_planes;
+    PerChannel<TPlane<int>> m_bandInput;
+    PerChannel<TPlane<int>> m_bandResult;
+    PerChannel<TPlane<int>> m_wholeResult;  // made when first needed
+    std::vector<CoarsePlanes> m_coarse;     // from level 1 on
     std::array<SmoothingLevel, kMaxLevels> m_levels;
 };
 

@@ -1,6 +1,7 @@
 #include "imaging/smoothing/Reduce.h"
 
 namespace vx {
+namespace {
 
 void ReducePixel(const SmoothingLevel& fine, int x, int y) {
     const Rect window = Intersection(Rect::At({2 * x - 1, 2 * y - 1}, {3, 3}), fine.Bounds());
@@ -23,10 +24,11 @@ void ReducePixel(const SmoothingLevel& fine, int x, int y) {
     if (!coarse.ownTransparency.IsEmpty()) coarse.ownTransparency.At(x, y) = clearest;
 }
 
-void ReduceToCoarser(const SmoothingLevel& fine) {
-    const Rect bounds = fine.coarser->Bounds();
-    for (int y = 0; y < bounds.bottom; ++y)
-        for (int x = 0; x < bounds.right; ++x) ReducePixel(fine, x, y);
+}  // namespace
+
+void ReduceToCoarser(const SmoothingLevel& fine, const Rect& area) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) ReducePixel(fine, x, y);
 }
 
 }  // namespace vx

@@ -4,11 +4,8 @@
 
 namespace vx {
 
-// Fills the input of the coarser level, and its transparency. Each pixel is the mean of the 3 x 3 around
+// Fills `area` of the coarser level's input and transparency. Each pixel is the mean of the 3 x 3 around
 // every second pixel of `fine`, weighted by transparency, and is as transparent as the clearest of them.
-void ReduceToCoarser(const SmoothingLevel& fine);
-
-// One pixel of that, at (x, y) of the coarser level.
-void ReducePixel(const SmoothingLevel& fine, int x, int y);
+void ReduceToCoarser(const SmoothingLevel& fine, const Rect& area);
 
 }  // namespace vx

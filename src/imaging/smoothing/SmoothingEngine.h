@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/smoothing/Band.h"
 #include "imaging/smoothing/SmoothingKernels.h"
 
 namespace vx {
@@ -12,24 +13,29 @@ namespace vx {
 // level where they are a few pixels wide; eyes and hair are edges at every level, and stay.
 class CSmoothingEngine {
 public:
-    // `scratch` has the size of the tile.
-    CSmoothingEngine(const SmoothingKernels& kernels, CPyramid& pyramid, TPlaneView<int> scratch)
-        : m_kernels(kernels), m_pyramid(pyramid), m_scratch(scratch) {}
+    // The region's skin mask, unless absent, confines the smoothing, though not sharpness and softness.
+    CSmoothingEngine(const TileRegion& region, const LevelRecord& record, const SmoothingKernels& kernels,
+                     CPyramid& pyramid, CScratch& scratch)
+        : m_region(region), m_record(record), m_kernels(kernels), m_pyramid(pyramid), m_scratch(scratch) {}
 
-    // Rewrites the colours of the region's core. `mask`, unless absent, confines the smoothing, though not
-    // sharpness and softness.
-    void Run(const TileRegion& region, const LevelRecord& record, ConstMaskView mask);
+    // Rewrites the colours of the output rectangle.
+    void Run();
 
 private:
-    void BuildPyramid(const TileRegion& region, const SmoothingLevel& base) const;
-    void SmoothCoarseLevel(const SmoothingLevel& level) const;
+    CBand LoadBand(const Rect& rows) const;
+    void BuildPyramid() const;
+    void SmoothCoarseLevel(const SmoothingLevel& level, const Rect& wanted) const;
     void ClassifyDetail(const SmoothingLevel& level) const;
-    void SmoothAlongDirections(const SmoothingLevel& level) const;
-    void SharpenAndSoften(const SmoothingLevel& base, const Rect& core) const;
+    void SmoothAlongDirections(const SmoothingLevel& level, const Rect& wanted) const;
+    void SmoothBand(const CBand& band) const;
+    void FinishAsAWhole() const;
+    void Soften(const SmoothingLevel& base) const;
 
+    const TileRegion& m_region;
+    const LevelRecord& m_record;
     const SmoothingKernels& m_kernels;
     CPyramid& m_pyramid;
-    TPlaneView<int> m_scratch;
+    CScratch& m_scratch;
 };
 
 }  // namespace vx

@@ -21,14 +21,15 @@ inline bool IsOpaqueAt(ConstMaskView transparency, int x, int y) {
     return CoverageAt(transparency, x, y) == kMaskFull;
 }
 
-// The pixels of one tile job. Every plane covers the padded tile, and all of it is read. Only the core
-// holds the result afterwards; the colours and the skin mask of the border are then of no use.
+// The pixels of one tile job. Every plane covers the padded tile, and all of it is read. Only the output
+// rectangle holds the result afterwards; the colours and the skin mask around it are then of no use.
 struct TileRegion {
     std::variant<TColorPlanes<std::uint8_t>, TColorPlanes<std::uint16_t>> color;
     ConstMaskView selection;     // may be absent
     ConstMaskView transparency;  // may be absent; 255 is opaque
     MaskView skinMask;           // may be absent
-    Rect coreRect;               // relative to the padded tile
+    Rect coreRect;               // what is smoothed, relative to the padded tile
+    Rect outputRect;             // the core at least
     Point origin;                // of the padded tile in the scaled image
 
     Rect Bounds() const {

@@ -73,18 +73,27 @@ public:
     TPlane() = default;
 
     // The samples are left uninitialised: most planes are about to be overwritten in full.
-    explicit TPlane(Size size)
-        : m_samples(std::make_unique_for_overwrite<Sample[]>(static_cast<std::size_t>(size.width) *
-                                                             static_cast<std::size_t>(size.height))),
-          m_size(size) {}
+    explicit TPlane(Size size) { Reshape(size); }
     TPlane(Size size, Sample value) : TPlane(size) { View().Fill(value); }
 
-    TPlane(TPlane&& other) noexcept
-        : m_samples(std::move(other.m_samples)), m_size(std::exchange(other.m_size, {})) {}
+    TPlane(TPlane&& other) noexcept { *this = std::move(other); }
     TPlane& operator=(TPlane&& other) noexcept {
         m_samples = std::move(other.m_samples);
+        m_capacity = std::exchange(other.m_capacity, 0);
         m_size = std::exchange(other.m_size, {});
         return *this;
+    }
+
+    // Loses the samples, but keeps their memory when it is enough.
+    void Reshape(Size size) {
+        const std::size_t count =
+            static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+        if (count > m_capacity) {
+            *this = {};
+            m_samples = std::make_unique_for_overwrite<Sample[]>(count);
+            m_capacity = count;
+        }
+        m_size = size;
     }
 
     TPlane Clone() const {
@@ -107,6 +116,7 @@ public:
 
 private:
     std::unique_ptr<Sample[]> m_samples;
+    std::size_t m_capacity = 0;
     Size m_size;
 };
 

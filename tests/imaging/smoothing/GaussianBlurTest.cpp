@@ -8,10 +8,9 @@ namespace vx {
 namespace {
 
 void Blur(TPlane<int>& plane, GaussianBlur blur) {
-    TPlane<int> scratch(plane.GetSize());
+    CScratch scratch;
     blur.area = Rect::At({}, plane.GetSize());
-    blur.scratch = scratch.View();
-    BlurPlane(plane.View(), blur);
+    BlurPlane(plane.View(), blur, scratch);
 }
 
 TEST(GaussianBlur, SpreadsAPointIntoABell) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "imaging/smoothing/Band.h"
 #include "imaging/smoothing/SmoothingKernels.h"
 
 namespace vx {
@@ -18,15 +20,17 @@ public:
           m_pyramid(size) {
         region = {.color = TColorPlanes<Sample>{color[0].View(), color[1].View(), color[2].View()},
                   .transparency = transparency.View(),
-                  .coreRect = Rect::At({}, size)};
+                  .coreRect = Rect::At({}, size),
+                  .outputRect = Rect::At({}, size)};
         record.outputWeight.fill(kFullStrength);
         for (LevelSettings& settings : record.levels) {
             settings = {.lumaStrength = 64, .chromaStrength = 64, .levelClass = LevelClass::Voted};
             settings.lumaThreshold.fill(1024);
             settings.chromaThreshold.fill(1024);
         }
-        for (const SmoothingLevel* level = &m_pyramid.Arrange(region, record); level;
-             level = level->coarser) {
+        m_pyramid.Arrange(region, record);
+        m_band.emplace(m_pyramid, region, Rect{0, 0, size.width, std::min(size.height, CPyramid::kBandRows)});
+        for (const SmoothingLevel* level = &m_band->Base(); level; level = level->coarser) {
             m_levels.push_back(level);
             for (const Channel channel : kChannels) {
                 level->input[channel].Fill(0);
@@ -45,6 +49,7 @@ public:
 
 private:
     CPyramid m_pyramid;
+    std::optional<CBand> m_band;
     std::vector<const SmoothingLevel*> m_levels;
 };
 
@@ -87,7 +92,7 @@ TEST(Reduce, AveragesByTransparencyAndRoundsUpFromThreeQuarters) {
     TRig rig({5, 1}, /*layer=*/true);
     std::ranges::copy(std::array{0, 1, 400, 800, 900}, rig[0].input[kLuma].Row(0).begin());
     std::ranges::copy(std::array{85, 255, 255, 0, 0}, rig.transparency.Row(0).begin());
-    ReduceToCoarser(rig[0]);
+    ReduceToCoarser(rig[0], rig[1].Bounds());
     EXPECT_TRUE(
         std::ranges::equal(rig[1].input[kLuma].Row(0), std::array{1, 200, 0}));  // 0.75, 200.5, nothing
     EXPECT_TRUE(std::ranges::equal(rig[1].transparency.Row(0), std::array{85, 0, 0}));
@@ -132,8 +137,8 @@ TEST(Directions, RunAlongStripesAndSmoothingKeepsThem) {
         level.edges[kLuma].Fill(Edge::Strong);
 
         BuildDirectionMap(level);
-        VoteOnDirections(level);
-        SmoothLuma(level, SmoothingPass::AlongEdges);
+        VoteOnDirections(level, level.Bounds());
+        SmoothLuma(level, SmoothingPass::AlongEdges, level.Bounds());
         EXPECT_EQ(level.directionVoted.At(8, 8), direction + 1);
         EXPECT_EQ(level.result[kLuma].At(8, 8), onStripe + 3) << "one of eleven equal samples";
     }

@@ -1,0 +1,53 @@
+#include "bench/LinkedModule.h"
+
+#include "app/Application.h"
+#include "app/VXApplicationMeta.h"
+#include "host/Selectors.h"
+#include "imaging/skin/ImageVXFilter.h"
+#include "platform/Files.h"
+
+namespace bench {
+namespace {
+
+using namespace vx;
+
+Kernels chosenKernels;
+
+class CProduct final : public CVXApplicationMeta {
+public:
+    using CVXApplicationMeta::CVXApplicationMeta;
+
+    std::unique_ptr<CImageFilter> CreateImageFilter() override {
+        return std::make_unique<CImageVXFilter>(GetApplication().GetSession().GetValueList(), chosenKernels);
+    }
+    bool ShowAgreement() override { return false; }
+    bool RunFilterDialog() override { return false; }
+    void ShowAbout() override {}
+    void ShowPreferences() override {}
+    void ShowUpdateDialog() override {}
+    void ShowHelp() override {}
+    void RedrawMainWindow() override {}
+    void ShowMainAbout() override {}
+};
+
+class CEnvironment final : public CModuleEnvironment {
+public:
+    bool LocateModule(CHostSuites&, abi::PluginRef) override { return true; }
+    CSettingsFolder GetSettingsFolder() override { return CSettingsFolder(GetUserDataFolder()); }
+    std::unique_ptr<CApplicationFunction> CreateProduct(CApplication& application, CHostSuites&,
+                                                        abi::PluginRef) override {
+        return std::make_unique<CProduct>(application);
+    }
+};
+
+}  // namespace
+
+devhost::Module LinkedModule(const Kernels& kernels) {
+    chosenKernels = kernels;
+    return {.entry = [](abi::Selector selector, void* record, std::intptr_t*, abi::OSErr* result) {
+        CEnvironment environment;
+        DispatchSelector(environment, selector, record, result);
+    }};
+}
+
+}  // namespace bench
