@@ -4,6 +4,7 @@ WINE_PACKAGES=(wine wine64 xvfb fonts-liberation fonts-wine)
 TEST_PACKAGES=(g++ clang-format git)
 FUZZ_PACKAGES=(cmake ninja-build googletest g++ clang libclang-rt-14-dev llvm-14)
 PORTRAIT_PACKAGES=(python-matplotlib-data)
+BENCH_PACKAGES=(python3-opencv) # a yardstick only
 SAMPLE_PORTRAIT=/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg # public domain
 
 # need_packages PACKAGE...: installs those that are missing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/FinalRender.h"
+#include "imaging/skin/SkinToneAnalysis.h"
 #include "platform/Boundary.h"
 #include "platform/Thread.h"
 
@@ -10,6 +11,7 @@ namespace vx {
 namespace {
 
 constexpr int kMostThreads = 8;
+constexpr float kSparseScale = 0.15f;
 
 // Settings that cannot be saved, even for lack of memory, must not undo a finished render.
 template <typename Save>
@@ -38,9 +40,9 @@ void CApplication::AttachProductFunctions(std::unique_ptr<CApplicationFunction> 
 }
 
 bool CApplication::Run() {
-    if (!ReadPicture()) return false;
     LoadSettings();
     const RunMode mode = LoadInitialValues();
+    if (!ReadPicture(mode)) return false;
     m_product->ComputeAutoMask();
     m_product->ApplyMaskStatus();
 
@@ -78,12 +80,13 @@ int CApplication::GetDefaultThreadCount() {
     return std::min(GetProcessorCount(), kMostThreads);
 }
 
-// Into the cache, at 8 bits: the analysis and every preview are cut from this copy.
-bool CApplication::ReadPicture() {
-    return m_provider->MakeImageAvailable({.size = m_provider->GetSize(),
-                                           .tileSize = kFullTileSize,
-                                           .border = kFullTileBorder,
-                                           .eightBitOnly = true});
+// Into the cache, at 8 bits: the analysis and every preview are cut from this copy. Without the window only
+// the analysis wants it, and of a large picture that looks at so few rows that they are fetched singly.
+bool CApplication::ReadPicture(RunMode mode) {
+    const ImageLayout analysis = GetAnalysisLayout(m_provider->GetSize());
+    if (mode == RunMode::Silent && analysis.scale < kSparseScale)
+        return m_provider->MakeSampleAvailable(analysis);
+    return m_provider->MakeImageAvailable(ImageLayout::FullSizeCopy(m_provider->GetSize()));
 }
 
 void CApplication::LoadSettings() {

@@ -56,7 +56,7 @@ protected:
     virtual void WriteHostParameters() = 0;
 
 private:
-    bool ReadPicture();
+    bool ReadPicture(RunMode mode);
     void LoadSettings();
     RunMode LoadInitialValues();
     bool ObtainAgreement();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "imaging/jobs/Job.h"
+#include "imaging/jobs/Worker.h"
+#include "imaging/tiles/ImageTile.h"
 #include "platform/Thread.h"
 #include "platform/Timer.h"
 
@@ -25,7 +27,7 @@ protected:
     ~CImageFilterHandler() = default;
 };
 
-// Runs one job for each tile on short-lived worker threads; what a job does is up to the subclass. A job is
+// Runs one job for each tile on worker threads; what a job does is up to the subclass. A job is
 // pending, then running, then written back or finished. It cannot be interrupted, only waited for.
 // Everything here is for the host's thread. A tile must outlive its job.
 class CImageFilter : private CTimer {
@@ -92,13 +94,18 @@ private:
     bool Advance();
     bool CollectFinished();
     bool StartJobs();
+    CWorker& FindFreeWorker();
+    bool Load(const CImageFilterEntry& job);
+    bool WriteBack(CImageTile& tile);
     void Retire(std::unique_ptr<CJobBody> body) noexcept;
     void NotifyListeners(void (CImageFilterHandler::*notice)());
 
-    CEvent m_jobEnded;  // outlives the workers that signal it
+    CEvent m_jobEnded;             // outlives the workers that signal it
+    std::list<CWorker> m_workers;  // made as they are needed, and outlive the jobs
     std::list<CImageFilterEntry> m_pending;
     std::vector<std::unique_ptr<CRunningJob>> m_running;
     std::vector<const CImageTile*> m_finished;
+    std::vector<CImageTile::ColorBlock> m_spareColors;  // left by written tiles, for the next to be read
     std::vector<CImageFilterHandler*> m_listeners;
     std::shared_ptr<const CValueDataList> m_values;
     int m_maxThreads = 1;

@@ -1,16 +1,17 @@
 #include "imaging/jobs/RunningJob.h"
 
-#include <new>
+#include <utility>
 
 namespace vx {
 
-CRunningJob::CRunningJob(const CImageFilterEntry& job, std::unique_ptr<CJobBody> body, CEvent& ended)
-    : m_job(job), m_body(std::move(body)), m_ended(ended) {
-    if (!m_worker.Start([this] { Work(); })) throw std::bad_alloc();
+CRunningJob::CRunningJob(const CImageFilterEntry& job, std::unique_ptr<CJobBody> body, CWorker& worker,
+                         CEvent& ended)
+    : m_job(job), m_body(std::move(body)), m_ended(ended), m_worker(&worker) {
+    worker.Start([this] { Work(); });
 }
 
 std::unique_ptr<CJobBody> CRunningJob::Finish() noexcept {
-    m_worker.Join();
+    if (m_worker) std::exchange(m_worker, nullptr)->Wait();
     return std::move(m_body);
 }
 

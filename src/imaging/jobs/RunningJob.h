@@ -5,22 +5,22 @@
 #include <memory>
 
 #include "imaging/jobs/Job.h"
-#include "platform/Thread.h"
+#include "imaging/jobs/Worker.h"
 
 namespace vx {
 
-// A job with its worker thread. Destroying it waits for the worker.
+// A job in the hands of a worker. Destroying it waits for the job to end.
 class CRunningJob {
 public:
-    // Starts the worker, whose last act is to set `ended`. Throws std::bad_alloc when the system has no
-    // thread left.
-    CRunningJob(const CImageFilterEntry& job, std::unique_ptr<CJobBody> body, CEvent& ended);
+    // Starts the job on a worker that is not taken. Its last act is to set `ended`.
+    CRunningJob(const CImageFilterEntry& job, std::unique_ptr<CJobBody> body, CWorker& worker, CEvent& ended);
+    ~CRunningJob() { Finish(); }
 
     CImageTile& GetTile() const { return *m_job.tile; }
     bool WritesResult() const { return m_job.writeResult; }
     bool IsDone() const { return m_done; }
 
-    // Waits for the worker and gives up the body.
+    // Waits for the job and gives up the body.
     std::unique_ptr<CJobBody> Finish() noexcept;
     // After Finish: throws what the body threw.
     void ThrowIfFailed() const;
@@ -33,7 +33,7 @@ private:
     CEvent& m_ended;
     std::exception_ptr m_failure;
     std::atomic<bool> m_done = false;
-    CThread m_worker;  // last, so that it is joined before the rest dies
+    CWorker* m_worker;  // until Finish
 };
 
 }  // namespace vx

@@ -74,7 +74,7 @@ void CountWarmPixels(const TColorPlanes<std::uint8_t>& planes, bool centerWeight
 // In whole pixels, rounded up.
 Histogram BuildHistogram(CImageDataProvider& source, bool centerWeighted) {
     Histogram histogram(kCellCount);
-    CImage image(source, ImageLayout::Reduced(source.GetSize(), kAnalysisSide));
+    CImage image(source, GetAnalysisLayout(source.GetSize()));
     if (image.GetTiles().empty() || !source.MakeImageAvailable(image.GetLayout())) return histogram;
 
     CImageTile& tile = image.GetTiles().front();
@@ -180,6 +180,10 @@ void ProposeRange(std::span<const RankedCell> cells, AutoMaskResult& result) {
 }
 
 }  // namespace
+
+ImageLayout GetAnalysisLayout(Size picture) {
+    return ImageLayout::Reduced(picture, kAnalysisSide);
+}
 
 AutoMaskResult AnalyzeSkinTones(CImageDataProvider& source, bool centerWeighted) {
     std::vector<RankedCell> cells = Smooth(BuildHistogram(source, centerWeighted));

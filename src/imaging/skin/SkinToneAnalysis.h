@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/tiles/ImageLayout.h"
+
 namespace vx {
 
 class CImageDataProvider;
@@ -14,6 +16,9 @@ struct AutoMaskResult {
 
     friend bool operator==(const AutoMaskResult&, const AutoMaskResult&) = default;
 };
+
+// The reduced copy that the analysis looks at.
+ImageLayout GetAnalysisLayout(Size picture);
 
 // Proposes the mask from the warm colours that prevail in a reduced copy of the picture. With
 // `centerWeighted`, bright pixels near the middle count for more. A picture without pixels, or a source

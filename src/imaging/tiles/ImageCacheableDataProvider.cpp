@@ -15,6 +15,14 @@ bool CImageCacheableDataProvider::MakeImageAvailable(const ImageLayout& layout) 
     return true;
 }
 
+bool CImageCacheableDataProvider::MakeSampleAvailable(const ImageLayout& layout) {
+    std::list<CImage> entry;
+    if (!FillFromRows(entry.emplace_back(*this, layout), [&](CImageTile& row) { return ReadTile(row); }))
+        return false;
+    m_cache.splice(m_cache.begin(), entry);
+    return true;
+}
+
 void CImageCacheableDataProvider::DropCachedImage(const ImageLayout& layout) {
     m_cache.remove_if([&](const CImage& image) { return image.GetLayout() == layout; });
 }

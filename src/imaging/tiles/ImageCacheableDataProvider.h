@@ -12,6 +12,7 @@ namespace vx {
 class CImageCacheableDataProvider : public CImageDataProvider {
 public:
     [[nodiscard]] bool MakeImageAvailable(const ImageLayout& layout) final;
+    [[nodiscard]] bool MakeSampleAvailable(const ImageLayout& layout) final;
     void DropCachedImage(const ImageLayout& layout) final;
     void ReleaseCachedTiles() final;
     [[nodiscard]] bool LoadTile(CImageTile& tile) final;

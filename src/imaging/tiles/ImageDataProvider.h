@@ -35,6 +35,9 @@ public:
     // Keeps a copy of the picture in this layout, from which tiles are loaded from then on. False when the
     // source failed.
     [[nodiscard]] virtual bool MakeImageAvailable(const ImageLayout& layout) = 0;
+    // The same for the colours of a much reduced 8-bit layout, without a copy of the whole picture to derive
+    // them from: only the rows that it samples are read.
+    [[nodiscard]] virtual bool MakeSampleAvailable(const ImageLayout& layout) = 0;
     // Frees the copy in this layout, if there is one.
     virtual void DropCachedImage(const ImageLayout& layout) = 0;
     // Frees every copy.

@@ -19,6 +19,11 @@ struct ImageLayout {
     float scale = 1;            // at most 1
     bool eightBitOnly = false;  // read at 8 bits even from a 16-bit picture
 
+    // The whole picture at 8 bits, from which every reduced image is derived.
+    static ImageLayout FullSizeCopy(Size picture) {
+        return {.size = picture, .tileSize = kFullTileSize, .border = kFullTileBorder, .eightBitOnly = true};
+    }
+
     // The whole picture at 8 bits in one tile, reduced by the largest whole factor that leaves its longer
     // side at least `side` pixels.
     static ImageLayout Reduced(Size picture, int side) {

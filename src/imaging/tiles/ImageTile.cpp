@@ -6,22 +6,32 @@
 namespace vx {
 
 bool CImageTile::Load() {
-    Unload();
-    // The planes are gathered aside, so that a read that fails or throws half-way leaves none behind.
-    CImageTile loaded(*m_owner, m_index, m_core, m_padded);
-    if (!m_owner->GetDataProvider().LoadTile(loaded)) return false;
+    return LoadThrough(CImageTile(*m_owner, m_index, m_core, m_padded));
+}
 
-    m_color = std::move(loaded.m_color);
-    m_selection = std::move(loaded.m_selection);
-    m_transparency = std::move(loaded.m_transparency);
+bool CImageTile::LoadInto(ColorBlock spare) {
+    CImageTile aside(*m_owner, m_index, m_core, m_padded);
+    aside.m_color = std::move(spare);
+    aside.m_roomToKeep = m_owner->GetMaxTileSize();
+    return LoadThrough(std::move(aside));
+}
+
+// The planes are gathered aside, so that a read that fails or throws half-way leaves none behind.
+bool CImageTile::LoadThrough(CImageTile aside) {
+    Unload();
+    if (!m_owner->GetDataProvider().LoadTile(aside)) return false;
+
+    m_color = std::move(aside.m_color);
+    m_selection = std::move(aside.m_selection);
+    m_transparency = std::move(aside.m_transparency);
     return true;
 }
 
-void CImageTile::Unload() {
-    FreeColor();
+CImageTile::ColorBlock CImageTile::Unload() {
     m_selection = {};
     m_transparency = {};
     m_skinMask = {};
+    return std::exchange(m_color, {});
 }
 
 void CImageTile::CopyPlanesFrom(const CImageTile& other) {

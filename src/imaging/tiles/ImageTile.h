@@ -27,6 +27,8 @@ public:
 // While the tile's job runs, the planes belong to the worker.
 class CImageTile {
 public:
+    using ColorBlock = std::variant<std::monostate, TPlane<std::uint8_t>, TPlane<std::uint16_t>>;
+
     CImageTile(const CImage& owner, int index, const Rect& core, const Rect& padded)
         : m_owner(&owner), m_index(index), m_core(core), m_padded(padded) {}
 
@@ -46,8 +48,11 @@ public:
     // Replaces the planes by unfiltered ones from the owner's provider. False, leaving no planes, when the
     // source failed.
     [[nodiscard]] bool Load();
-    // Frees every plane. The screen bitmap stays.
-    void Unload();
+    // For a tile that is only passing through: uses the memory that another has left, or else takes enough
+    // for any tile of the image. Memory fresh from the system costs more than reading a tile does.
+    [[nodiscard]] bool LoadInto(ColorBlock spare);
+    // Gives up every plane, and returns the memory of the colours. The screen bitmap stays.
+    ColorBlock Unload();
     void CopyPlanesFrom(const CImageTile& other);
 
     // Colour is std::uint8_t or std::uint16_t samples over the type's whole range; grey fills all three
@@ -59,7 +64,9 @@ public:
     // Uninitialised.
     template <typename Sample>
     TColorPlanes<Sample> AllocateColor() {
-        m_color = TPlane<Sample>({m_padded.Width(), 3 * m_padded.Height()});
+        if (!std::holds_alternative<TPlane<Sample>>(m_color)) m_color = TPlane<Sample>();
+        for (const Size size : {m_roomToKeep, m_padded.GetSize()})
+            std::get<TPlane<Sample>>(m_color).Reshape({size.width, 3 * size.height});
         return GetColorPlanes<Sample>();
     }
     template <typename Sample>
@@ -90,6 +97,8 @@ public:
     void DropBitmap() { m_bitmap.reset(); }
 
 private:
+    bool LoadThrough(CImageTile aside);
+
     template <typename Sample>
     TColorPlanes<Sample> SplitChannels(TPlaneView<Sample> block) const {
         const auto channel = [&](int index) {
@@ -109,7 +118,8 @@ private:
     Rect m_padded;
     bool m_dirty = true;
 
-    std::variant<std::monostate, TPlane<std::uint8_t>, TPlane<std::uint16_t>> m_color;
+    ColorBlock m_color;
+    Size m_roomToKeep;  // for the tiles that inherit the block
     TPlane<std::uint8_t> m_selection;
     TPlane<std::uint8_t> m_transparency;
     TPlane<std::uint8_t> m_skinMask;

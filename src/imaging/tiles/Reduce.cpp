@@ -33,18 +33,23 @@ public:
         m_rows = SamplePositions(padded.top, padded.bottom, step, extent.height);
     }
 
+    const std::vector<int>& GetSourceRows() const { return m_rows; }
+
     // `planeOf` gives the matching plane of a source tile.
     template <typename Sample, typename PlaneOf>
     void Fill(TPlaneView<Sample> target, PlaneOf planeOf) const {
-        for (const CImageTile& from : m_source.GetTiles()) {
-            const Rect area = AreaSampledFrom(from.GetRect());
-            const Point origin = from.GetPaddedRect().TopLeft();
-            const TPlaneView<const Sample> plane = planeOf(from);
-            for (int y = area.top; y < area.bottom; ++y) {
-                const auto in = plane.Row(m_rows[y] - origin.y);
-                const auto out = target.Row(y);
-                for (int x = area.left; x < area.right; ++x) out[x] = in[m_columns[x] - origin.x];
-            }
+        for (const CImageTile& from : m_source.GetTiles()) FillFrom<Sample>(target, from, planeOf(from));
+    }
+
+    // As much as one source tile has to give.
+    template <typename Sample>
+    void FillFrom(TPlaneView<Sample> target, const CImageTile& from, TPlaneView<const Sample> plane) const {
+        const Rect area = AreaSampledFrom(from.GetRect());
+        const Point origin = from.GetPaddedRect().TopLeft();
+        for (int y = area.top; y < area.bottom; ++y) {
+            const auto in = plane.Row(m_rows[y] - origin.y);
+            const auto out = target.Row(y);
+            for (int x = area.left; x < area.right; ++x) out[x] = in[m_columns[x] - origin.x];
         }
     }
 
@@ -82,6 +87,23 @@ void FillFromImage(CImage& reduced, const CImage& source) {
         if (!first.GetTransparency().IsEmpty())
             sampler.Fill(tile.AllocateTransparency(), std::mem_fn(&CImageTile::GetTransparency));
     }
+}
+
+bool FillFromRows(CImage& reduced, const std::function<bool(CImageTile&)>& read) {
+    using Byte = std::uint8_t;
+    const CImage whole(reduced.GetDataProvider(), ImageLayout::FullSizeCopy(reduced.GetLayout().size));
+    for (CImageTile& tile : reduced.GetTiles()) {
+        const CTileSampler sampler(tile, whole);
+        const TColorPlanes<Byte> planes = tile.AllocateColor<Byte>();
+        for (const int y : sampler.GetSourceRows()) {
+            const Rect area = {0, y, whole.GetWidth(), y + 1};
+            CImageTile row(whole, y, area, area);
+            if (!read(row)) return false;
+            for (std::size_t channel = 0; channel < planes.size(); ++channel)
+                sampler.FillFrom<Byte>(planes[channel], row, row.GetColorPlanes<Byte>()[channel]);
+        }
+    }
+    return true;
 }
 
 }  // namespace vx
