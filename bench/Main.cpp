@@ -4,6 +4,7 @@
 //     module    the start call of the built module
 //     fast      the same call with the time of each stage, on one thread
 //     plain     the same again with the plain stages
+//     window    the built module with its window, and how soon the preview follows a slider
 // Prints one figure a line, after its name and a tab. Run it in a throw-away Wine prefix: it replaces the
 // user's settings.
 
@@ -16,6 +17,7 @@
 
 #include "app/ProductTables.h"
 #include "bench/LinkedModule.h"
+#include "bench/PreviewLatency.h"
 #include "bench/StageClock.h"
 #include "devhost/ModuleFile.h"
 #include "model/Preferences.h"
@@ -102,11 +104,15 @@ void Run(std::span<char*> arguments) {
     devhost::Document document = ReadDocument(arguments[1]);
     const std::string what = arguments[2];
     const int threads = std::stoi(arguments[3]);
-    const devhost::Options options = {.descriptor = ParseValues(arguments.subspan(4))};
+    devhost::Options options = {.descriptor = ParseValues(arguments.subspan(4))};
     PrepareSettings(threads);
 
     if (what == "module") {
         TimeStartCall(devhost::CModuleFile(arguments[0]).GetModule(), document, options);
+    } else if (what == "window") {
+        options.playInfo = abi::PlayInfo::ShowDialog;
+        const auto run = [&](const devhost::Module& module) { TimeStartCall(module, document, options); };
+        Print("preview seconds", MeasurePreviewLatency(devhost::CModuleFile(arguments[0]).GetModule(), run));
     } else if ((what == "fast" || what == "plain") && threads == 1) {
         const CStageClock clock(what == "fast" ? ChooseKernels() : Kernels());
         TimeStartCall(LinkedModule(clock.GetKernels()), document, options);

@@ -124,6 +124,26 @@ TEST(Application, WhatARunShowsWritesAndSaves) {
     }
 }
 
+TEST(Application, ASilentRunSamplesALargePictureAndComesToTheSameResult) {
+    const auto colorAt = [](int x, int y) {
+        return std::array{200, 110 + x % 7 * 4 + y % 8 * 6, 100 + x % 8 * 3};
+    };
+    const Picture picture = Picture::Generate({2400, 40}, colorAt);  // every eighth row is analysed
+    const CTemporaryFolder userRoot;
+    CTestCall shown(userRoot, picture), silent(userRoot, picture), failing(userRoot, picture);
+    silent.silent = failing.silent = true;
+    failing.Source().failingRead = 3;
+
+    ASSERT_TRUE(shown.Run());
+    ASSERT_TRUE(silent.Run());
+    EXPECT_EQ(silent.Source().reads, 5 + 4) << "five rows, then the render's four tiles";
+    for (const FourCCId id : {param::kMaskHue, param::kMaskSaturation, param::kMaskLuminance})
+        EXPECT_EQ(silent.Live().GetValue(id), shown.Live().GetValue(id));
+    EXPECT_TRUE(silent.Source().output == shown.Source().output);
+    EXPECT_FALSE(failing.Run());
+    EXPECT_EQ(failing.Source().writes, 0);
+}
+
 TEST(Application, AnAcceptedAgreementIsRememberedEvenWhenTheRunIsCancelled) {
     const CTemporaryFolder userRoot;
     const auto run = [&](bool accepts) {
