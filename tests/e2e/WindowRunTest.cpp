@@ -1,0 +1,274 @@
+// What a run with the main window does to the picture, the stored settings and the host's process.
+
+
+
+#include "e2e/WindowTest.h"
+#include "host/Pictures.h"
+#include "platform/Files.h"
+#include "platform/UniqueHandle.h"
+#include "support/ResourceCensus.h"
+
+// After windows.h.
+#include <tlhelp32.h>
+
+namespace vx::test {
+namespace {
+
+using devhost::Descriptor;
+using devhost::Document;
+using WindowRun = CWindowTest;
+
+// What the screen shows of a window, without its frame.
+class CScreenshot {
+public:
+    explicit CScreenshot(HWND window) {
+        constexpr int kFrame = 3;
+        m_size = Rect::At({}, CWindowDriver::GetSize(window)).Inflated(-kFrame, -kFrame).GetSize();
+        const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), m_size.width, -m_size.height, 1, 32}};
+        void* bits = nullptr;
+        m_bitmap.reset(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+        m_pixels = static_cast<const RGBQUAD*>(bits);
+
+        const HDC screen = GetDC(window);
+        const HDC memory = CreateCompatibleDC(screen);
+        SelectObject(memory, m_bitmap.get());
+        BitBlt(memory, 0, 0, m_size.width, m_size.height, screen, kFrame, kFrame, SRCCOPY);
+        DeleteDC(memory);
+        ReleaseDC(window, screen);
+    }
+
+    bool IsPartOf(const Document& picture) const {
+        for (int y = 0; y + m_size.height <= picture.GetSize().height; ++y)
+            for (int x = 0; x + m_size.width <= picture.GetSize().width; ++x)
+                if (Matches(picture, {x, y})) return true;
+        return false;
+    }
+
+private:
+    bool Matches(const Document& picture, Point origin) const {
+        for (int y = 0; y < m_size.height; ++y) {
+            for (int x = 0; x < m_size.width; ++x) {
+                const RGBQUAD pixel = m_pixels[y * m_size.width + x];
+                const auto at = [&](int channel) { return picture.colors[channel].Get(origin.x + x, origin.y + y); };
+                if (pixel.rgbRed != at(0) || pixel.rgbGreen != at(1) || pixel.rgbBlue != at(2)) return false;
+            }
+        }
+        return true;
+    }
+
+    Size m_size;
+    UniqueBitmap m_bitmap;
+    const RGBQUAD* m_pixels = nullptr;
+};
+
+int CountThreads() {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 thread{.dwSize = sizeof thread};
+    int count = 0;
+    for (BOOL found = Thread32First(snapshot, &thread); found; found = Thread32Next(snapshot, &thread))
+        count += thread.th32OwnerProcessID == GetCurrentProcessId();
+    CloseHandle(snapshot);
+    return count;
+}
+
+// Looks for a second or so.
+bool SeesMoreThreadsThan(int count) {
+    for (int look = 0; look < 200; ++look, Sleep(5))
+        if (CountThreads() > count) return true;
+    return false;
+}
+
+void DragToRightEnd(MainWindow main, std::wstring_view slider) {
+    main.user.Drag(main.Find(slider), {140, 10}, {300, 10});
+}
+
+TEST_F(WindowRun, OKWritesWhatASilentRunWithTheReturnedValuesWrites) {
+    for (const int depth : {8, 16}) {
+        SCOPED_TRACE(depth);
+        ForgetLastUsed();
+        const Document original = MakeSkin({700, 200}, depth);
+        Document result = original;
+        const devhost::Report report = RunWindow(result, [](MainWindow main) {
+            DragToRightEnd(main, L"Medium");
+            main.SetSlider(L"Warmth", -7);
+            main.PressOK();
+        });
+
+        ASSERT_EQ(report.result, abi::kNoError);
+        EXPECT_EQ(ReadLastUsed().value().GetValue(param::kMedium), 20);
+        EXPECT_EQ(ReadLastUsed().value().GetValue(param::kWarmth), -7);
+        EXPECT_TRUE(result == Filtered(original, {.descriptor = report.recorded.value()}));
+        EXPECT_FALSE(result == Filtered(original));
+    }
+}
+
+TEST_F(WindowRun, CancellingChangesNeitherThePictureNorTheSettings) {
+    const Document original = MakeSkin({320, 240});
+    Filtered(original, {.descriptor = Descriptor{{param::kFine, 3}}});
+    const auto readSettings = [] {
+        return std::pair(ReadWholeFile(GetSettingsPath() / "LastUsed.xml").value(), ReadPreferences().Save());
+    };
+    const auto before = readSettings();
+
+    const Script waysOut[] = {
+        [](MainWindow main) { main.PressCancel(); },
+        [](MainWindow main) { main.user.PressKey(VK_ESCAPE); },
+        // The close box closes even while Cancel reads "Reset".
+        [](MainWindow main) { main.user.PressKey(VK_F4, {VK_MENU}); },
+    };
+    for (const Script& leave : waysOut) {
+        Document document = original;
+        const devhost::Report report = RunWindow(document, [&](MainWindow main) {
+            DragToRightEnd(main, L"Fine");
+            main.Click(L"Accurate");
+            leave(main);
+            main.user.WaitForClose(main.window);
+        });
+        EXPECT_EQ(report.result, abi::kUserCancelled);
+        EXPECT_FALSE(report.recorded);
+        EXPECT_TRUE(document == original);
+        EXPECT_TRUE(readSettings() == before);
+    }
+}
+
+TEST_F(WindowRun, ThePreviewAtActualSizeShowsThePixelsOfTheFinalRender) {
+    // Tiles meet in the middle of this picture, which is the part that shows.
+    const Document original = MakeSkin({1100, 1000});
+    const Document gentle = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}}});
+    const Document strong = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}, {param::kMedium, 20}}});
+    ForgetLastUsed();
+
+    Document result = original;
+    RunWindow(result, [&](MainWindow main) {
+        const HWND view = main.GetView();
+        const auto waitFor = [&](const char* what, const Document& wanted, const Document& unwanted) {
+            main.user.WaitUntil(what, [&] {
+                const CScreenshot shown(view);
+                return shown.IsPartOf(wanted) && !shown.IsPartOf(unwanted);
+            });
+        };
+        main.user.PressKey('0', {VK_CONTROL, VK_MENU});
+        main.SetSlider(L"Brightness", 4);
+        waitFor("the first values", gentle, original);
+
+        // The full-size tiles go out of date while a reduced level is shown.
+        main.Choose(view, L"25%");
+        DragToRightEnd(main, L"Medium");
+        main.user.PressKey('0', {VK_CONTROL, VK_MENU});
+        waitFor("the second values", strong, gentle);
+
+        main.user.MoveTo(view);
+        main.user.Press();
+        waitFor("the picture as it was, under the mouse button", original, strong);
+        main.user.Release();
+        main.PressOK();
+    });
+    EXPECT_TRUE(result == strong);
+}
+
+TEST_F(WindowRun, ClosingWhileTilesAreFilteredLeavesNothingBehind) {
+    StorePreference(pref::kPreviewMode, static_cast<int>(PreviewMode::Accurate));
+    StorePreference(pref::kThreadCount, 2);
+    const Document original = MakeSkin({1800, 1300});
+    const auto closeWhileFiltering = [&](int key) {
+        ForgetLastUsed();
+        const int threadsWithScript = CountThreads() + 1;
+        Document document = original;
+        RunWindow(document, [&](MainWindow main) {
+            // On a busy machine the workers may come and go unseen; the next change sets them off again.
+            main.user.Click(main.Find(L"Large"), Point{10, 10});
+            for (int change = 0; !SeesMoreThreadsThan(threadsWithScript); ++change) {
+                ASSERT_LT(change, 20);
+                main.user.PressKey(VK_UP);
+            }
+            main.user.PressKey(key);
+            main.user.WaitForClose(main.window);
+        });
+        EXPECT_EQ(KillThreadTimers(), 0);
+        return document;
+    };
+
+    EXPECT_TRUE(closeWhileFiltering(VK_ESCAPE) == original);
+    // Only now, since the system makes some things once for a process.
+    const ResourceCensus resources = ResourceCensus::Take();
+    const int threads = CountThreads();
+
+    EXPECT_TRUE(closeWhileFiltering(VK_ESCAPE) == original);
+    const Document accepted = closeWhileFiltering(VK_RETURN);
+    EXPECT_EQ(CountThreads(), threads);
+    EXPECT_EQ(ResourceCensus::Take(), resources);
+
+    const int large = ReadLastUsed().value().GetValue(param::kLarge);
+    EXPECT_TRUE(accepted == Filtered(original, {.descriptor = Descriptor{{param::kLarge, large}}}));
+}
+
+TEST_F(WindowRun, TinyAndThinPicturesOpenShowAndRender) {
+    for (const Size size : {Size{1, 1}, Size{3, 2500}, Size{2500, 2}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        ForgetLastUsed();
+        const Document original = MakeSkin(size);
+        Document result = original;
+        const devhost::Report report = RunWindow(result, [](MainWindow main) {
+            main.Click(L"Pick Mask Color");
+            main.user.Click(main.GetView());
+            main.user.PressKey('W', {VK_CONTROL, VK_SHIFT});
+            main.user.PressKey('V', {VK_CONTROL, VK_MENU});
+            main.Choose(main.GetView(), L"10%");
+            main.SetSlider(L"Brightness", 9);
+            main.PressOK();
+        });
+        ASSERT_EQ(report.result, abi::kNoError);
+        EXPECT_TRUE(result == Filtered(original, {.descriptor = report.recorded.value()}));
+    }
+}
+
+TEST_F(WindowRun, ANewLayerIsLeftToTheHostAndCanTakeTheMask) {
+    const Document original = MakeSkin({320, 240});
+    Document document = original;
+    const devhost::Report report = RunWindow(document, [](MainWindow main) {
+        const HWND transparency = main.Find(L"Create Transparency Mask");
+        const HWND warning = main.Find(L"Transparency channel is locked or not available for the current layer.");
+        EXPECT_FALSE(IsWindowEnabled(transparency));
+
+        main.Click(L"Output Options");
+        main.user.ChooseMenuItem(L"New Layer");
+        main.user.WaitForClose(warning);
+        main.user.Click(transparency);
+        main.PressOK();
+    });
+    EXPECT_TRUE(document == original);
+    EXPECT_TRUE(*FindValue(report.recorded.value(), param::kOutput) == devhost::DescriptorValue(1));
+    EXPECT_TRUE(ReadLastUsed().value().IsOn(param::kMaskToTransparency));
+}
+
+TEST_F(WindowRun, TheWindowComesBackAsOKLeftIt) {
+    Accepted([](MainWindow main) {
+        EXPECT_EQ(CWindowDriver::GetSize(main.window), (Size{1050, 752}));
+        main.user.Drag(main.window, {1047, 749}, {1147, 799});
+        main.Click(L"Accurate");
+        main.Click(L"Split Preview Window Horizontally");
+        main.Click(L"Auto Expand");
+    });
+    const CPreferences stored = ReadPreferences();
+    EXPECT_EQ(stored.GetValueAs<PreviewMode>(pref::kPreviewMode), PreviewMode::Accurate);
+    EXPECT_EQ(stored.GetValue(pref::kSplitMode), 1);
+    EXPECT_FALSE(stored.IsOn(pref::kAutoExpandMaskPreview));
+
+    Accepted([](MainWindow main) {
+        EXPECT_EQ(CWindowDriver::GetSize(main.window), (Size{1150, 802}));
+        main.user.OnWindowThread([&] { ShowWindow(main.window, SW_MAXIMIZE); });
+    });
+    Accepted([](MainWindow main) { EXPECT_TRUE(IsZoomed(main.window)); });
+    EXPECT_EQ(ReadPreferences().GetValue(pref::kWindowWidth), 1150);
+    EXPECT_EQ(ReadPreferences().GetValue(pref::kSplitMode), 1);
+}
+
+TEST_F(WindowRun, HelpSaysWhenTheGuideIsMissing) {
+    Accepted([](MainWindow main) {
+        main.Click(L"Help");
+        EXPECT_EQ(main.user.AnswerMessageBox(IDOK), L"Unable to locate help file");
+    });
+}
+
+}  // namespace
+}  // namespace vx::test
