@@ -24,7 +24,8 @@ Numbers ReadSmoothing(const CValueList& values) {
 }
 
 Numbers ReadMaskColor(const CValueList& values) {
-    return Read(values, {param::kMaskHue, param::kMaskSaturation, param::kMaskLuminance, param::kMaskLatitude});
+    return Read(values,
+                {param::kMaskHue, param::kMaskSaturation, param::kMaskLuminance, param::kMaskLatitude});
 }
 
 // The first such window is the panel around it.
@@ -100,7 +101,8 @@ TEST_F(WindowEditing, APresetSetsItsOwnValuesOnlyAndIsOneStep) {
 }
 
 TEST_F(WindowEditing, APickCentresTheMaskOnASkinColourAndOnNoOther) {
-    // Green around a middle of (200, 150, 100), whose hue, saturation and lightness are 21, 120 and 150 of 256.
+    // Green around a middle of (200, 150, 100), whose hue, saturation and lightness are 21, 120 and 150 of
+    // 256.
     auto picture = devhost::Document::Blank(devhost::ColorModel::Rgb, {300, 300}, 8);
     picture.colors[1] = devhost::CChannel({300, 300}, 8, 200);
     for (int y = 100; y < 200; ++y)
@@ -166,7 +168,8 @@ TEST_F(WindowEditing, TheSwitchesGreyTheirGroupsAndEndPicking) {
         // Coming back from a message box enables the whole window, and must not undo this.
         main.Click(L"Help");
         main.user.AnswerMessageBox(IDOK);
-        for (const wchar_t* text : {L"Hue", L"Feathering", L"Mask", L"White", L"Pick Mask Color", L"Contrast"})
+        for (const wchar_t* text :
+             {L"Hue", L"Feathering", L"Mask", L"White", L"Pick Mask Color", L"Contrast"})
             EXPECT_FALSE(isEnabled(text)) << text;
         EXPECT_TRUE(isEnabled(L"Use Mask"));
 
@@ -191,7 +194,10 @@ TEST_F(WindowEditing, EachTabKeepsItsOwnValuesAndHistory) {
         Script then;
         Numbers expected;
     } cases[] = {
-        {[](MainWindow main) { main.user.Click(FindTabs(main), Point{30, 15}); }, {1, 0, 0, 20}},
+        {[](MainWindow main) {
+             main.user.Click(FindTabs(main), Point{30, 15});
+         },
+         {1, 0, 0, 20}},
         {[](MainWindow main) {
              main.user.PressKey(VK_OEM_4, {VK_MENU});
              main.user.PressKey('Z', {VK_CONTROL});

@@ -1,7 +1,5 @@
 // What a run with the main window does to the picture, the stored settings and the host's process.
 
-
-
 #include "e2e/WindowTest.h"
 #include "host/Pictures.h"
 #include "platform/Files.h"
@@ -49,7 +47,9 @@ private:
         for (int y = 0; y < m_size.height; ++y) {
             for (int x = 0; x < m_size.width; ++x) {
                 const RGBQUAD pixel = m_pixels[y * m_size.width + x];
-                const auto at = [&](int channel) { return picture.colors[channel].Get(origin.x + x, origin.y + y); };
+                const auto at = [&](int channel) {
+                    return picture.colors[channel].Get(origin.x + x, origin.y + y);
+                };
                 if (pixel.rgbRed != at(0) || pixel.rgbGreen != at(1) || pixel.rgbBlue != at(2)) return false;
             }
         }
@@ -135,7 +135,8 @@ TEST_F(WindowRun, ThePreviewAtActualSizeShowsThePixelsOfTheFinalRender) {
     // Tiles meet in the middle of this picture, which is the part that shows.
     const Document original = MakeSkin({1100, 1000});
     const Document gentle = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}}});
-    const Document strong = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}, {param::kMedium, 20}}});
+    const Document strong =
+        Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}, {param::kMedium, 20}}});
     ForgetLastUsed();
 
     Document result = original;
@@ -227,7 +228,8 @@ TEST_F(WindowRun, ANewLayerIsLeftToTheHostAndCanTakeTheMask) {
     Document document = original;
     const devhost::Report report = RunWindow(document, [](MainWindow main) {
         const HWND transparency = main.Find(L"Create Transparency Mask");
-        const HWND warning = main.Find(L"Transparency channel is locked or not available for the current layer.");
+        const HWND warning =
+            main.Find(L"Transparency channel is locked or not available for the current layer.");
         EXPECT_FALSE(IsWindowEnabled(transparency));
 
         main.Click(L"Output Options");

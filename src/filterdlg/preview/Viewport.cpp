@@ -31,8 +31,9 @@ void CViewport::SetClientSize(Size size) {
 }
 
 void CViewport::SetSplitMode(SplitMode mode) {
+    const Point middleBefore = GetFirstHalfRect().Center();
     m_split = mode;
-    SetScrollOffset(m_offset);
+    SetScrollOffset(m_offset + GetFirstHalfRect().Center() - middleBefore);
 }
 
 Rect CViewport::GetImageArea() const {

@@ -19,6 +19,7 @@ public:
     void SetClientSize(Size size);
     SplitMode GetSplitMode() const { return m_split; }
     bool IsSplit() const { return m_split != SplitMode::None; }
+    // What was in the middle of the half stays there.
     void SetSplitMode(SplitMode mode);
 
     // In client coordinates; empty, never inside out, in a view that is too small.
