@@ -38,6 +38,14 @@ void CSkinColorPicker::OnValueChanged() {
     GetDialog()->OnValueChanged(true, true);
 }
 
+MaskColor CSkinColorPicker::GetColor() const {
+    return {m_hue.GetValue(), m_saturation.GetValue(), m_luminance.GetValue(), m_latitude.GetValue()};
+}
+
+void CSkinColorPicker::UpdateValueControls() {
+    if (m_shownColor != GetColor()) Update();
+}
+
 void CSkinColorPicker::OnLButtonDown(Point point) {
     m_grip = GetMarker().GripAt(point).value_or(MarkerGrip{});
     if (m_grip.zone == MarkerZone::Body) Drag(point);
@@ -91,6 +99,7 @@ CursorId CSkinColorPicker::ChooseCursor(Point point) const {
 }
 
 void CSkinColorPicker::OnPaint(ControlDraw& dc) {
+    m_shownColor = GetColor();
     const CBufferScope buffer(dc);
     const Rect field = GetClientRect().Inflated(-1, -1);
     dc.DrawBoxFrame(GetClientRect(), IsEnabled(), BoxRelief::Raised, GetBackgroundColor(dc));

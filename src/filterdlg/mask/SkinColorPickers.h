@@ -2,6 +2,7 @@
 
 #include "filterdlg/mask/GenericHSLColorBed.h"
 #include "filterdlg/mask/SkinColorMarker.h"
+#include "filterdlg/mask/SkinColorPick.h"
 #include "model/ValueList.h"
 #include "toolkit/draw/Cursor.h"
 #include "toolkit/params/FilterSlider.h"
@@ -13,6 +14,7 @@ namespace vx {
 class CSkinColorPicker : public CFilterTrackBar, protected CGenericHSLColorBed {
 public:
     void OnValueChanged() override;
+    void UpdateValueControls() override;
     void OnPaint(ControlDraw& dc) override;
     void OnLButtonDown(Point point) override;
     void OnMouseMove(Point point) override;
@@ -40,8 +42,10 @@ private:
     void ShowAndReport(Point point);
     CursorId ChooseCursor(Point point) const;
     void DrawMarker(ControlDraw& dc, const Rect& field) const;
+    MaskColor GetColor() const;
 
     MarkerGrip m_grip;  // of the last press
+    MaskColor m_shownColor;
 };
 
 // 180 x 90, in the mask's hue: luminance grows to the right and saturation upwards.

@@ -90,7 +90,8 @@ void CMaskPreviewPanel::ShowColorReadout(std::optional<Color> color) {
 }
 
 void CMaskPreviewPanel::ShowTexts(const Column& column, const std::array<std::wstring, 3>& texts) {
-    for (std::size_t i = 0; i < column.size(); ++i) column[i]->SetCaption(texts[i]);
+    for (std::size_t i = 0; i < column.size(); ++i)
+        if (column[i]->GetCaption() != texts[i]) column[i]->SetCaption(texts[i]);
 }
 
 void CMaskPreviewPanel::FollowPicking(bool picking) {

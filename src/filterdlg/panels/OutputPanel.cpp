@@ -31,7 +31,7 @@ void COutputPanel::UpdateEnabling() {
     const bool writable = m_values.GetValueAs<OutputTarget>(param::kOutput) == OutputTarget::NewLayer ||
                           m_provider.CanWriteTransparency();
     m_transparency->Enable(maskOn && writable);
-    m_warning->Show(maskOn && !writable);
+    m_warning->SetConcealed(!maskOn || writable);
 }
 
 }  // namespace vx

@@ -47,6 +47,7 @@ CSelectionButton::CSelectionButton(CGenericDropDown* dropDown) : CDropDownButton
 void CSelectionButton::UpdateCaption() {
     std::wstring caption = L"  ";
     if (const TreeItem* selection = GetDropDown().GetList().GetSelection()) caption += selection->caption;
+    if (caption == GetCaption()) return;
     SetCaption(caption);
     Invalidate();
 }

@@ -27,6 +27,7 @@ private:
 };
 
 void EnableAndRedraw(CGenericControl& button, bool enabled) {
+    if (button.IsEnabled() == enabled) return;
     button.Enable(enabled);
     button.Invalidate();
 }

@@ -137,8 +137,7 @@ void CGenericControl::ShowOrHideWindows() {
 }
 
 void CGenericControl::Enable(bool enabled) {
-    m_enabled = enabled;
-    if (!m_window) return;
+    if (std::exchange(m_enabled, enabled) == enabled || !m_window) return;
     // A disabled window would leave the focus nowhere, and plain keys would then arrive as system keys.
     if (!enabled && GetFocus() == m_window) ::SetFocus(GetDialogWindow());
     EnableWindow(m_window, enabled);

@@ -101,7 +101,7 @@ void CFilterParamGroup::SetRect(const Rect& rect) {
 // ---- Enabling
 
 void CFilterParamGroup::EnableContent(bool enabled) {
-    m_contentEnabled = enabled;
+    if (std::exchange(m_contentEnabled, enabled) == enabled) return;
     EnableChildren(IsEnabled());
     CGenericControl::Invalidate(false);
 }

@@ -22,4 +22,13 @@ void CFilterParameterButton::OnValueChanged() {
     if (changed && m_notifying) GetDialog()->OnValueChanged(m_immediate, true);
 }
 
+void CFilterParameterButton::UpdateValueControls() {
+    if (m_shownValue != GetValue()) Update();
+}
+
+void CFilterParameterButton::Invalidate(bool updateNow, bool erase) {
+    m_shownValue = GetValue();
+    CGenericButton::Invalidate(updateNow, erase);
+}
+
 }  // namespace vx

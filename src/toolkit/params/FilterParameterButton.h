@@ -22,8 +22,13 @@ public:
     void OnValueChanged() override;
 
     bool IsValueControl() const override { return true; }
+    // Redraws only for another value than it shows: a dialog may ask all its controls at every step of a
+    // drag.
+    void UpdateValueControls() override;
+    void Invalidate(bool updateNow = true, bool erase = false) override;
 
 private:
+    std::optional<int> m_shownValue;
     int m_lastReported = 0;
     bool m_changed = true;
     bool m_immediate = false;

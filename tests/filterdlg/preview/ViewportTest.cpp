@@ -47,6 +47,15 @@ TEST(Viewport, SplitsAroundADivider) {
     }
 }
 
+TEST(Viewport, SplittingKeepsTheMiddleOfThePictureInView) {
+    CViewport viewport = MakeViewport({1000, 1000});
+    viewport.CenterOn({500, 400});
+    for (const SplitMode split : {SplitMode::SideBySide, SplitMode::TopAndBottom, SplitMode::None}) {
+        viewport.SetSplitMode(split);
+        EXPECT_EQ(viewport.ViewToImage(viewport.GetFirstHalfRect().Center()), (Point{500, 400}));
+    }
+}
+
 TEST(Viewport, CentresWhatFitsAndStopsTheRestAtItsEdges) {
     CViewport viewport = MakeViewport({1000, 101});
     viewport.SetScrollOffset({50, -50});
