@@ -1,5 +1,7 @@
 // What a run with the main window does to the picture, the stored settings and the host's process.
 
+#include <cstring>
+
 #include "e2e/WindowTest.h"
 #include "host/Pictures.h"
 #include "platform/Files.h"
@@ -27,7 +29,7 @@ public:
         m_bitmap.reset(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
         m_pixels = static_cast<const RGBQUAD*>(bits);
 
-        const HDC screen = GetDC(window);
+        const HDC screen = GetDCEx(window, nullptr, DCX_CACHE);  // with its children
         const HDC memory = CreateCompatibleDC(screen);
         SelectObject(memory, m_bitmap.get());
         BitBlt(memory, 0, 0, m_size.width, m_size.height, screen, kFrame, kFrame, SRCCOPY);
@@ -40,6 +42,11 @@ public:
             for (int x = 0; x + m_size.width <= picture.GetSize().width; ++x)
                 if (Matches(picture, {x, y})) return true;
         return false;
+    }
+
+    bool operator==(const CScreenshot& other) const {
+        return m_size == other.m_size &&
+               std::memcmp(m_pixels, other.m_pixels, sizeof(RGBQUAD) * m_size.width * m_size.height) == 0;
     }
 
 private:
@@ -201,6 +208,37 @@ TEST_F(WindowRun, ClosingWhileTilesAreFilteredLeavesNothingBehind) {
 
     const int large = ReadLastUsed().value().GetValue(param::kLarge);
     EXPECT_TRUE(accepted == Filtered(original, {.descriptor = Descriptor{{param::kLarge, large}}}));
+}
+
+// Controls are redrawn only when a change concerns them. One that was overlooked changes in a full repaint.
+TEST_F(WindowRun, NoControlIsLeftStale) {
+    const Script steps[] = {
+        [](MainWindow main) {
+            main.user.Drag(main.window, {1047, 749}, {1147, 799});
+        },
+        [](MainWindow main) { main.SetSlider(L"Latitude", 9); },
+        [](MainWindow main) { main.user.PressKey('N', {VK_CONTROL}); },
+        [](MainWindow main) {
+            main.user.PressKey('B', {VK_CONTROL, VK_SHIFT});
+        },
+        [](MainWindow main) { main.Click(L"Accurate"); },
+        [](MainWindow main) { main.Click(L"On"); },
+        [](MainWindow main) { main.user.PressKey('Z', {VK_CONTROL}); },
+    };
+    Accepted([&](MainWindow main) {
+        const HWND view = main.GetView();
+        for (const Script& step : steps) {
+            step(main);
+            main.user.OnWindowThread([&] {
+                // The preview may rightly be ahead of its last paint.
+                InvalidateRect(view, nullptr, FALSE);
+                RedrawWindow(main.window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                const CScreenshot before(main.window);
+                RedrawWindow(main.window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                EXPECT_TRUE(before == CScreenshot(main.window)) << "step " << &step - steps;
+            });
+        }
+    });
 }
 
 TEST_F(WindowRun, TinyAndThinPicturesOpenShowAndRender) {

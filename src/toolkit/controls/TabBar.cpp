@@ -93,9 +93,16 @@ void CTabBar::Enable(bool enabled) {
     if (m_tabList) m_tabList->Enable(enabled);
 }
 
+void CTabBar::SetDrawingEnabled(bool enabled) {
+    CGenericContainer::SetDrawingEnabled(enabled);
+    if (m_tabList) m_tabList->SetDrawingEnabled(enabled);
+}
+
 void CTabBar::Invalidate(bool updateNow, bool erase) {
     CGenericControl::Invalidate(updateNow, erase);
-    if (m_tabList) m_tabList->BuildList();
+    if (!m_tabList) return;
+    m_tabList->BuildList();
+    m_tabList->Invalidate(false);
 }
 
 // ---- Painting

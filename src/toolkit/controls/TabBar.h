@@ -50,6 +50,7 @@ public:
     void Update() override;
     void Show(bool visible) override;
     void Enable(bool enabled) override;
+    void SetDrawingEnabled(bool enabled) override;
     // Rebuilds the tab list too.
     void Invalidate(bool updateNow = true, bool erase = false) override;
 

@@ -192,6 +192,7 @@ TEST_F(ImageView, ASplitShowsBeforeAndAfterUnderLabelsThatFade) {
     Drive([&](CWindowDriver& user) {
         const std::set<int> labelled = user.OnWindowThread([&] {
             View().SetSplitMode(SplitMode::SideBySide);
+            View().SetScrollOffset({0, 0});
             return GetReds();
         });
         EXPECT_GT(labelled.size(), 1U);

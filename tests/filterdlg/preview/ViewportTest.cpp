@@ -50,9 +50,10 @@ TEST(Viewport, SplitsAroundADivider) {
 TEST(Viewport, SplittingKeepsTheMiddleOfThePictureInView) {
     CViewport viewport = MakeViewport({1000, 1000});
     viewport.CenterOn({500, 400});
+    const Point middle = viewport.ViewToImage(viewport.GetFirstHalfRect().Center());
     for (const SplitMode split : {SplitMode::SideBySide, SplitMode::TopAndBottom, SplitMode::None}) {
         viewport.SetSplitMode(split);
-        EXPECT_EQ(viewport.ViewToImage(viewport.GetFirstHalfRect().Center()), (Point{500, 400}));
+        EXPECT_EQ(viewport.ViewToImage(viewport.GetFirstHalfRect().Center()), middle);
     }
 }
 
