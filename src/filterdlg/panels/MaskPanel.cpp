@@ -61,6 +61,7 @@ void CMaskPanel::AddMatteChoice(CFilterParamGroup& column) {
     column.AddLabel(text::kShowMask).SetPreferredSize(83, 16).SetFontStyle(FontStyle::Small);
     for (const auto& [caption, matte, command] : kMatteButtons) {
         auto& button = column.Add<CFilterRadioButton>(caption, m_matte);
+        if (matte == MaskMatte::None) button.SetFirstOfGroup();
         button.SetOnValue(static_cast<int>(matte)).SetCommandId(command);
         button.SetPreferredSize(60, 17).SetMargin(2).SetFontStyle(FontStyle::Small);
     }

@@ -86,6 +86,7 @@ void CPreviewPanel::AddViewButtons() {
 
 void CPreviewPanel::AddModeButton(const wchar_t* caption, PreviewMode mode, CommandId command, int width) {
     auto& button = GetCaptionStrip().Add<CFilterRadioButton>(caption, m_previewMode);
+    if (mode == PreviewMode::Fast) button.SetFirstOfGroup();
     button.SetOnValue(static_cast<int>(mode))
         .SetCommandId(command)
         .SetWidth(width)
