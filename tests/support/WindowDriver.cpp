@@ -346,6 +346,9 @@ void CWindowDriver::KeyUp(int key) {
 }
 
 void CWindowDriver::PressKey(int key, std::initializer_list<int> modifiers) {
+    // A late event of the X server, such as a new window's getting the focus, would release the modifiers.
+    OnWindowThread(WaitForDisplay);
+    Settle();
     for (const int modifier : modifiers) KeyDown(modifier);
     KeyDown(key);
     KeyUp(key);
