@@ -45,6 +45,8 @@ bool CApplication::Run() {
     if (!ReadPicture(mode)) return false;
     m_product->ComputeAutoMask();
     m_product->ApplyMaskStatus();
+    // The analysis may have asked the host for pixels. Nobody should work on a run that is already lost.
+    if (m_provider->HasFailed()) return false;
 
     if (!ObtainAgreement()) return false;
     if (mode == RunMode::WithWindow && !m_product->RunFilterDialog()) return false;

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "host/ExceptionState.h"
 #include "host/ModuleLocation.h"
 #include "host/Selectors.h"
 #include "host/VXApplication.h"
@@ -36,6 +37,7 @@ extern "C" void PluginMain(vx::abi::Selector selector, void* record, std::intptr
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD reason, void* processIsEnding) {
+    if (reason == DLL_THREAD_DETACH) vx::ReleaseExceptionState();
     if (reason == DLL_PROCESS_DETACH && !processIsEnding) __gnu_cxx::__freeres();
     return TRUE;
 }

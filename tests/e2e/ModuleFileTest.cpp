@@ -3,7 +3,6 @@
 
 #include "app/ProductTables.h"
 #include "e2e/ModuleTest.h"
-#include "host/Pictures.h"
 
 namespace vx::test {
 namespace {
@@ -45,14 +44,6 @@ private:
 
     std::string_view m_rest;
 };
-
-std::size_t CountHeapBytes() {
-    const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
-    std::size_t bytes = 0;
-    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-    return bytes;
-}
 
 TEST_F(ModuleFile, TellsTheHostWhatItIs) {
     std::map<FourCCId, std::string> properties = m_module->GetProperties();
@@ -127,21 +118,6 @@ TEST_F(ModuleFile, ImportsOnlyWhatWindowsBrings) {
         std::string name = base + entry->Name;
         EXPECT_TRUE(system.contains(CharLowerA(name.data()))) << name;
     }
-}
-
-TEST_F(ModuleFile, UnloadsAndLeavesNothingOnTheHeap) {
-    const auto loadRunAndUnload = [&] {
-        m_module.emplace(GetModulePath());
-        Filtered(MakeSkin({32, 32}));
-        m_module.reset();
-    };
-    loadRunAndUnload();  // lets the system's own libraries settle
-    EXPECT_EQ(GetModuleHandleW(L"Vellumatrix.8bf"), nullptr);
-
-    const std::size_t before = CountHeapBytes();
-    ASSERT_GT(before, 0U);
-    for (int round = 0; round < 5; ++round) loadRunAndUnload();
-    EXPECT_EQ(CountHeapBytes(), before);
 }
 
 }  // namespace

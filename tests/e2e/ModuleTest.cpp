@@ -43,6 +43,10 @@ std::filesystem::path CModuleTest::GetBuildFolder() {
     return std::filesystem::path(GetModuleFilePath()).parent_path().parent_path();
 }
 
+std::filesystem::path CModuleTest::GetLoopbackModulePath() {
+    return (GetBuildFolder() / "loopback" / "Vellumatrix.8bf").make_preferred();
+}
+
 devhost::Report CModuleTest::RunFilter(devhost::Document& document, const devhost::Options& options) {
     return ExpectNoViolations(devhost::RunFilter(m_module->GetModule(), document, options));
 }

@@ -20,6 +20,8 @@ protected:
     // The file that SetUp loads.
     virtual std::filesystem::path GetModulePath() const;
     static std::filesystem::path GetBuildFolder();
+    // The copy of the module whose update server is 127.0.0.1.
+    static std::filesystem::path GetLoopbackModulePath();
 
     // Both expect that the module breaks none of the host's rules.
     devhost::Report RunFilter(devhost::Document& document, const devhost::Options& options = {});

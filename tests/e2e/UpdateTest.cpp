@@ -30,9 +30,7 @@ bool IsShowing(const wchar_t* title) {
 // The only tests in which a check runs. They load the copy of the module whose server is 127.0.0.1.
 class Update : public CWindowTest {
 protected:
-    std::filesystem::path GetModulePath() const override {
-        return (GetBuildFolder() / "loopback" / "Vellumatrix.8bf").make_preferred();
-    }
+    std::filesystem::path GetModulePath() const override { return GetLoopbackModulePath(); }
 
     // Through the host's about box.
     void RunUpdateDialog(const std::function<void(CWindowDriver&, HWND dialog)>& script) {

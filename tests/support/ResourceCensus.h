@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 
 namespace vx::test {
@@ -19,6 +20,25 @@ struct ResourceCensus {
                    << " GDI objects";
     }
 };
+
+// What it holds of the kernel's, and on the C library's heap, which it shares with the module.
+struct KernelCensus {
+    int handles = 0;
+    int threads = 0;
+    int threadLocalSlots = 0;
+    std::size_t heapBytes = 0;
+
+    static KernelCensus Take();
+
+    friend bool operator==(const KernelCensus&, const KernelCensus&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const KernelCensus& census) {
+        return out << census.handles << " handles, " << census.threads << " threads, "
+                   << census.threadLocalSlots << " thread-local slots, " << census.heapBytes << " bytes";
+    }
+};
+
+// The window classes that are registered in a module's name, also after it has been unloaded.
+int CountWindowClasses(void* module);
 
 // Kills this thread's windowless timers and tells how many there were: there is no other way to find them.
 int KillThreadTimers();

@@ -370,6 +370,10 @@ void CWindowDriver::Type(std::wstring_view text) {
     }
 }
 
+bool CWindowDriver::IsHeld(int key) const {
+    return std::ranges::find(m_heldKeys, key) != m_heldKeys.end();
+}
+
 // A key that stayed down would spoil the tests that follow.
 void CWindowDriver::ReleaseEverything() {
     while (!m_heldKeys.empty()) SendKey(m_heldKeys.back(), false);

@@ -94,6 +94,7 @@ public:
     void KeyDown(int key);
     void KeyUp(int key);
     void Type(std::wstring_view text);
+    bool IsHeld(int key) const;
 
     // ---- Popup menus and message boxes
 
