@@ -5,13 +5,14 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 say() { echo "$*" >&2; }
 die() { say "${0##*/}: $*"; exit 1; }
 
+configure_preset() {
+    (cd "$ROOT" && cmake --preset "$1" --log-level=WARNING >/dev/null)
+}
+
 # build_preset PRESET [TARGET...]
 build_preset() {
     local preset=$1
     shift
-    (
-        cd "$ROOT"
-        [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-        cmake --build --preset "$preset" ${1:+--target "$@"}
-    )
+    [ -f "$ROOT/build/$preset/build.ninja" ] || configure_preset "$preset"
+    cmake --build "$ROOT/build/$preset" ${1:+--target "$@"}
 }
