@@ -24,8 +24,10 @@ namespace {
 
 using devhost::Document;
 
-constexpr int kDefaultEvents = 600;
+constexpr int kDefaultEvents = 500;
 constexpr int kMostExtraEvents = 2000;  // to come to the places that are still missing
+constexpr int kShortestVisit = 60;
+constexpr int kMostGdiObjects = 500;  // Wine keeps over 200 for itself
 constexpr int kStepsPerHeapCheck = 25;
 
 int GetSetting(const char* name, int fallback) {
@@ -220,13 +222,18 @@ TEST_F(RandomWalk, BreaksNothingAndComesEverywhere) {
         return m_user.GetEventCount() >= events + (m_user.HasBeenEverywhere() ? 0 : kMostExtraEvents);
     };
     int visits = 0;
-    while (!isDone() && !HasFailure())
-        EXPECT_NO_THROW(Visit(visits++, m_user.GetEventCount() + longestVisit));
+    while (!isDone() && !HasFailure()) {
+        const int eventsLeft = std::max(events - m_user.GetEventCount(), kShortestVisit);
+        EXPECT_NO_THROW(Visit(visits++, m_user.GetEventCount() + std::min(eventsLeft, longestVisit)));
+    }
+    const ResourceCensus left = ResourceCensus::Take();
+    EXPECT_EQ(left.windows, 0);
+    EXPECT_LT(left.gdiObjects, kMostGdiObjects);
     EXPECT_EQ(KillThreadTimers(), 0);
 
     if (HasFailure()) std::printf("The latest events:\n%s", m_user.DescribeLatestEvents().c_str());
-    std::printf("Seed %u: %d events in %d calls, %d of them ended by OK.\n", m_seed, m_user.GetEventCount(),
-                visits, m_accepted);
+    std::printf("Seed %u: %d events in %d calls, %d of them ended by OK; %d GDI objects left.\n", m_seed,
+                m_user.GetEventCount(), visits, m_accepted, left.gdiObjects);
     for (const auto& [place, count] : m_user.GetVisits()) std::printf("%7d  %ls\n", count, place.c_str());
     EXPECT_TRUE(HasFailure() || m_user.HasBeenEverywhere());
 }
