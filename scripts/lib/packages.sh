@@ -3,6 +3,7 @@ BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 
 WINE_PACKAGES=(wine wine64 xvfb fonts-liberation fonts-wine)
 TEST_PACKAGES=(g++ clang-format git)
 FUZZ_PACKAGES=(cmake ninja-build googletest g++ clang libclang-rt-14-dev llvm-14)
+PACKAGE_PACKAGES=(weasyprint python3-markdown fonts-liberation zip unzip)
 PORTRAIT_PACKAGES=(python-matplotlib-data)
 BENCH_PACKAGES=(python3-opencv) # a yardstick only
 SAMPLE_PORTRAIT=/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg # public domain
