@@ -10,13 +10,19 @@
 namespace vx {
 namespace {
 
-// File names keep only ASCII letters and digits, so two Cyrillic names of one length get the same. Neither
-// preset is meant to replace the other. Empty when the file in the way cannot be read.
+// File names keep only ASCII letters and digits, so two Cyrillic names of one length get the same, and a name
+// that ends in " 2" gets that of the second of those. Neither preset is meant to replace the other.
+bool ShareFileNameByChance(const CPreset& copied, const CPreset& present) {
+    const std::wstring stem = GetFileStem(copied);
+    return GetFileNameOfPath(copied.GetPath()).starts_with(stem) || GetFileStem(present) == stem;
+}
+
+// Empty when the file in the way cannot be read.
 std::wstring ChooseTarget(const CPreset& preset, const std::wstring& folder, const CValueList& definitions) {
     const std::wstring target = JoinPath(folder, GetFileNameOfPath(preset.GetPath()));
     const PresetFileContent present = CPresetFile(target, definitions).ReadPreset();
     if (present.state == PresetFileContent::State::Unreadable) return {};
-    if (!present.preset || present.IsVersionOf(preset) || GetFileStem(*present.preset) != GetFileStem(preset))
+    if (!present.preset || present.IsVersionOf(preset) || !ShareFileNameByChance(preset, *present.preset))
         return target;
     return ChoosePresetPath(
         folder, preset, definitions,

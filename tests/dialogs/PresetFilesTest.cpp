@@ -81,6 +81,18 @@ TEST_F(PresetCopy, NamesThatOnlyShareTheirFileNameDoNotReplaceEachOther) {
     EXPECT_EQ(DescribeUserPresets(Load(target)), (Lines{L"/Свадьба=1", L"/Портрет=4", L"/Невеста=3"}));
 }
 
+TEST_F(PresetCopy, ANumberInTheNameIsNotTakenForThatOfAFile) {
+    const CTemporaryFolder other;
+    Save(other, L"Анна", 1);
+    Save(other, L"Вера", 2);
+    Save(m_source, L"Зима 2", 3);
+    ASSERT_EQ(m_source.List().at(0), other.List().at(1));
+
+    EXPECT_EQ(CopyAll(m_source, other.GetPath(), true), 1);
+    EXPECT_EQ(DescribeUserPresets(Load(other)), (Lines{L"/Анна=1", L"/Вера=2", L"/Зима 2=3"}));
+    EXPECT_EQ(m_questions, 0);
+}
+
 TEST(DeleteQuestion, NamesAtMostFourPresets) {
     std::vector<CPreset> presets;
     for (const wchar_t* name : {L"a", L"b", L"c", L"d", L"e"}) presets.emplace_back().SetName(name);
