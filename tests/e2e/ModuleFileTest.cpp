@@ -3,6 +3,7 @@
 
 #include "app/ProductTables.h"
 #include "e2e/ModuleTest.h"
+#include "support/Imports.h"
 
 namespace vx::test {
 namespace {
@@ -108,14 +109,10 @@ TEST_F(ModuleFile, ImportsOnlyWhatWindowsBrings) {
     const std::set<std::string> system{"advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll",
                                        "msimg32.dll",  "msvcrt.dll",   "ole32.dll", "shell32.dll",
                                        "user32.dll",   "wininet.dll"};
-    const auto* base = reinterpret_cast<const char*>(GetHandle());
-    const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(
-        base + headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
-    ASSERT_NE(entry->Name, 0U);
-    for (; entry->Name; ++entry) {
-        std::string name = base + entry->Name;
+    const std::vector<Import> imports = ListImports(GetHandle());
+    ASSERT_FALSE(imports.empty());
+    for (const Import& import : imports) {
+        std::string name(import.library);
         EXPECT_TRUE(system.contains(CharLowerA(name.data()))) << name;
     }
 }

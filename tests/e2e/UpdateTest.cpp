@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -5,6 +6,7 @@
 #include "e2e/WindowTest.h"
 #include "host/Pictures.h"
 #include "platform/Clock.h"
+#include "support/Imports.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
 
@@ -27,6 +29,11 @@ bool IsShowing(const wchar_t* title) {
     return FindWindowW(nullptr, title) != nullptr;
 }
 
+// For any function that fails by answering 0.
+std::uintptr_t Refuse() {
+    return 0;
+}
+
 // The only tests in which a check runs. They load the copy of the module whose server is 127.0.0.1.
 class Update : public CWindowTest {
 protected:
@@ -44,6 +51,11 @@ protected:
 
     static void WaitForRequest(CWindowDriver& user, const Server& server) {
         user.WaitUntil("the server is asked", [&] { return !server.GetRequests().empty(); });
+    }
+
+    // A thread of the check may hold the module for longer than the host does.
+    bool WaitForUnloading() const {
+        return PumpUntil([&] { return !GetModuleHandleW(GetModulePath().c_str()); });
     }
 };
 
@@ -116,6 +128,28 @@ TEST_F(Update, WithoutAServerTheCheckFails) {
     });
 }
 
+TEST_F(Update, ACheckThatCannotStartFailsAndLetsGoOfTheModule) {
+    const Server server(Server::Page("2330"));
+    for (const char* refused : {"SetTimer", "GetModuleHandleExW", "CreateThread", "InternetOpenW",
+                                "InternetConnectW", "HttpOpenRequestW", "_beginthreadex"}) {
+        SCOPED_TRACE(refused);
+        m_module.emplace(GetModulePath());
+        const std::vector<Import> imports = ListImports(GetModuleHandleW(GetModulePath().c_str()));
+        const auto import = std::ranges::find(imports, refused, &Import::name);
+        ASSERT_NE(import, imports.end());
+
+        RunUpdateDialog([&](CWindowDriver& user, HWND dialog) {
+            const HWND button = user.Find(dialog, L"Check now");
+            import->Redirect(reinterpret_cast<void*>(&Refuse));
+            user.Click(button);
+            user.Find(dialog, kFailed);
+        });
+        m_module.reset();
+        ASSERT_TRUE(WaitForUnloading());
+    }
+    EXPECT_TRUE(server.GetRequests().empty());
+}
+
 TEST_F(Update, OnlyOKStoresTheAutomaticCheck) {
     for (const std::wstring_view button : {L"Cancel", L"OK"}) {
         RunUpdateDialog([&](CWindowDriver& user, HWND dialog) {
@@ -168,7 +202,7 @@ TEST_F(Update, SwitchedOffTheWindowAsksNobodyAndStillRemovesTheReplacedModule) {
     EXPECT_FALSE(std::filesystem::exists(replaced));
 }
 
-TEST_F(Update, ASilentServerHoldsUpNeitherTheHostNorItsUnloadingOfTheModule) {
+TEST_F(Update, ASilentServerHoldsUpNeitherTheHostNorTheNextRunNorUnloading) {
     StorePreference(pref::kCheckForUpdates, true);
     for (const char* reply : {"", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n24"}) {
         SCOPED_TRACE(reply);
@@ -184,8 +218,17 @@ TEST_F(Update, ASilentServerHoldsUpNeitherTheHostNorItsUnloadingOfTheModule) {
             });
             EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 15s) << "the network's limit is 30 s";
             m_module.reset();
+
+            // The first check may still be waiting.
+            const Server answering(Server::Page("2330"));
+            m_module.emplace(GetModulePath());
+            RunUpdateDialog([](CWindowDriver& user, HWND dialog) {
+                user.Click(user.Find(dialog, L"Check now"));
+                user.Find(dialog, kUpToDate);
+            });
+            m_module.reset();
         }
-        EXPECT_TRUE(PumpUntil([&] { return !GetModuleHandleW(GetModulePath().c_str()); }));
+        EXPECT_TRUE(WaitForUnloading());
     }
 }
 

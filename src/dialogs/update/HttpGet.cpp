@@ -4,12 +4,11 @@
 
 #include <array>
 #include <atomic>
-#include <functional>
-#include <tuple>
 #include <utility>
 
 #include "platform/Boundary.h"
 #include "platform/Thread.h"
+#include "platform/UntetheredThread.h"
 
 namespace vx {
 namespace {
@@ -25,33 +24,6 @@ constexpr std::size_t kMaxBodySize = 0x18FFFFFF;
 // The user's cookies stay at home, and no stored answer is taken for the server's.
 constexpr DWORD kRequestFlags = INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_COOKIES |
                                 INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
-
-// A thread that nobody need join: it holds a reference to the module that its code lies in.
-struct UntetheredThread {
-    std::function<void()> body;
-    UniqueLibrary module;
-};
-
-DWORD WINAPI RunUntethered(void* argument) noexcept {
-    std::unique_ptr<UntetheredThread> thread(static_cast<UntetheredThread*>(argument));
-    GuardBoundary("an HTTP request", thread->body);
-    const HMODULE module = thread->module.release();
-    thread.reset();
-    FreeLibraryAndExitThread(module, 0);
-}
-
-// Null when the system refuses.
-UniqueKernelHandle StartUntethered(std::function<void()> body) {
-    auto thread = std::make_unique<UntetheredThread>(std::move(body));
-    HMODULE module = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&RunUntethered),
-                            &module))
-        return nullptr;
-    thread->module.reset(module);
-    UniqueKernelHandle handle(CreateThread(nullptr, 0, RunUntethered, thread.get(), 0, nullptr));
-    if (handle) std::ignore = thread.release();
-    return handle;
-}
 
 void LimitSilence(HINTERNET request) {
     DWORD limit = kSilenceLimitMs;
@@ -70,7 +42,8 @@ DWORD QueryNumber(HINTERNET request, DWORD field) {
 }  // namespace
 
 // What the owner shares with two threads. One blocks in the transfer. The other holds the handles, and ends
-// a transfer that is no longer wanted by closing its request, which may itself block.
+// a transfer that is no longer wanted by closing its request, which may itself block. The library's
+// asynchronous mode would spare neither: it calls back into the module until it has let go of the request.
 class CHttpGet::CExchange {
 public:
     explicit CExchange(HttpRequest request) : m_request(std::move(request)) {}
@@ -139,7 +112,7 @@ void CHttpGet::CExchange::Transfer(HINTERNET request) {
 
 CHttpGet::CHttpGet(HttpRequest request)
     : m_exchange(std::make_shared<CExchange>(std::move(request))),
-      m_thread(StartUntethered([exchange = m_exchange] { exchange->Run(); })) {}
+      m_thread(StartUntetheredThread([exchange = m_exchange] { exchange->Run(); })) {}
 
 CHttpGet::~CHttpGet() {
     m_exchange->End();

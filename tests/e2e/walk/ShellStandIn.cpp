@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "support/Imports.h"
+
 namespace vx::test {
 namespace {
 
@@ -24,36 +26,24 @@ PIDLIST_ABSOLUTE WINAPI OfferFolder(BROWSEINFOW* info) {
 }
 
 // An import without a stand-in is refused: it might be a new way out.
-ULONGLONG FindStandIn(std::string_view name, ULONGLONG original) {
-    if (name == "ShellExecuteW") return reinterpret_cast<ULONGLONG>(&PretendToOpen);
-    if (name == "SHBrowseForFolderW") return reinterpret_cast<ULONGLONG>(&OfferFolder);
+void* FindStandIn(std::string_view name, void* original) {
+    if (name == "ShellExecuteW") return reinterpret_cast<void*>(&PretendToOpen);
+    if (name == "SHBrowseForFolderW") return reinterpret_cast<void*>(&OfferFolder);
     if (name.starts_with("SHGet")) return original;
     throw std::runtime_error("no stand-in for the shell's " + std::string(name));
-}
-
-void Overwrite(ULONGLONG& slot, ULONGLONG value) {
-    DWORD protection = 0;
-    VirtualProtect(&slot, sizeof slot, PAGE_READWRITE, &protection);
-    slot = value;
-    VirtualProtect(&slot, sizeof slot, protection, &protection);
 }
 
 }  // namespace
 
 void ReplaceShell(HMODULE module, std::vector<std::wstring> folders) {
     g_folders = std::move(folders);
-    char* const base = reinterpret_cast<char*>(module);
-    const auto& headers =
-        *reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(
-        base + headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
-    for (; lstrcmpiA(base + library->Name, "shell32.dll") != 0; ++library)
-        if (!library->Name) throw std::runtime_error("the module does not import the shell");
-
-    const auto* name = reinterpret_cast<ULONGLONG*>(base + library->OriginalFirstThunk);
-    auto* slot = reinterpret_cast<ULONGLONG*>(base + library->FirstThunk);
-    for (; *name; ++name, ++slot)
-        Overwrite(*slot, FindStandIn(base + *name + offsetof(IMAGE_IMPORT_BY_NAME, Name), *slot));
+    bool found = false;
+    for (const Import& import : ListImports(module)) {
+        if (lstrcmpiA(import.library, "shell32.dll") != 0) continue;
+        import.Redirect(FindStandIn(import.name, *import.slot));
+        found = true;
+    }
+    if (!found) throw std::runtime_error("the module does not import the shell");
 }
 
 }  // namespace vx::test
