@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/VXApplicationMeta.h"
 #include "support/MemoryImageProvider.h"
 #include "support/ScriptedFilter.h"
 #include "support/TemporaryFolder.h"
+#include "support/WindowlessProduct.h"
 
 namespace vx::test {
 namespace {
@@ -46,21 +46,16 @@ public:
     }
 
 private:
-    struct Product : CVXApplicationMeta {
+    struct Product : CWindowlessProduct {
         Product(CTestCall& call, bool scripted)
-            : CVXApplicationMeta(call), m_call(call), m_scripted(scripted) {}
+            : CWindowlessProduct(call), m_call(call), m_scripted(scripted) {}
 
         std::unique_ptr<CImageFilter> CreateImageFilter() override {
-            return m_scripted ? std::make_unique<CScriptedFilter>() : CVXApplicationMeta::CreateImageFilter();
+            return m_scripted ? std::make_unique<CScriptedFilter>() : CWindowlessProduct::CreateImageFilter();
         }
         bool ShowAgreement() override { return m_call.Note("agreement") && m_call.accepts; }
         bool RunFilterDialog() override { return m_call.Note("window") && m_call.inMainWindow(); }
         void ShowMainAbout() override { m_call.Note("about"); }
-        void ShowAbout() override {}
-        void ShowPreferences() override {}
-        void ShowUpdateDialog() override {}
-        void ShowHelp() override {}
-        void RedrawMainWindow() override {}
 
         CTestCall& m_call;
         bool m_scripted;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
-#include "app/VXApplicationMeta.h"
 #include "model/ModelFixture.h"
 #include "support/DialogSteps.h"
 #include "support/MemoryImageProvider.h"
+#include "support/WindowlessProduct.h"
 
 namespace vx::test {
 
@@ -38,20 +38,13 @@ public:
     std::optional<ColorTheme> themeOfMainWindow;  // at its last redraw
 
 private:
-    struct Product : CVXApplicationMeta {
-        explicit Product(CDialogApplication& owner) : CVXApplicationMeta(owner), m_owner(owner) {}
+    struct Product : CWindowlessProduct {
+        explicit Product(CDialogApplication& owner) : CWindowlessProduct(owner), m_owner(owner) {}
 
         void ComputeAutoMask() override { ++m_owner.analyses; }
         void RedrawMainWindow() override {
             m_owner.themeOfMainWindow = m_owner.GetPreferences().GetValueAs<ColorTheme>(pref::kTheme);
         }
-        bool ShowAgreement() override { return false; }
-        bool RunFilterDialog() override { return false; }
-        void ShowMainAbout() override {}
-        void ShowAbout() override {}
-        void ShowPreferences() override {}
-        void ShowUpdateDialog() override {}
-        void ShowHelp() override {}
 
         CDialogApplication& m_owner;
     };

@@ -5,27 +5,22 @@
 #include <string>
 
 #include "app/Application.h"
-#include "app/VXApplicationMeta.h"
 #include "host/Selectors.h"
+#include "support/WindowlessProduct.h"
 
 namespace vx::test {
 
 using Window = std::function<bool(CApplication&)>;
 
 // The product with a function in place of the main window and of the about box.
-class CScriptedProduct final : public CVXApplicationMeta {
+class CScriptedProduct final : public CWindowlessProduct {
 public:
     CScriptedProduct(CApplication& application, const Window& window)
-        : CVXApplicationMeta(application), m_window(window) {}
+        : CWindowlessProduct(application), m_window(window) {}
 
     bool ShowAgreement() override { return true; }
     bool RunFilterDialog() override { return m_window(GetApplication()); }
     void ShowMainAbout() override { m_window(GetApplication()); }
-    void ShowAbout() override {}
-    void ShowPreferences() override {}
-    void ShowUpdateDialog() override {}
-    void ShowHelp() override {}
-    void RedrawMainWindow() override {}
 
 private:
     const Window& m_window;

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/Application.h"
-#include "app/VXApplicationMeta.h"
 #include "filterdlg/ValueChangeTracker.h"
 #include "filterdlg/lists/FilterPresetDropDown.h"
 #include "filterdlg/lists/PreviewTabBar.h"
@@ -14,6 +13,7 @@
 #include "support/ScriptedFilter.h"
 #include "support/TemporaryFolder.h"
 #include "support/WindowDriver.h"
+#include "support/WindowlessProduct.h"
 #include "toolkit/core/GenericDialog.h"
 
 namespace vx::test {
@@ -49,20 +49,12 @@ private:
         }
     };
 
-    struct Product : CVXApplicationMeta {
-        using CVXApplicationMeta::CVXApplicationMeta;
+    struct Product : CWindowlessProduct {
+        using CWindowlessProduct::CWindowlessProduct;
 
         std::unique_ptr<CImageFilter> CreateImageFilter() override {
             return std::make_unique<CScriptedFilter>();
         }
-        bool ShowAgreement() override { return false; }
-        bool RunFilterDialog() override { return false; }
-        void ShowMainAbout() override {}
-        void ShowAbout() override {}
-        void ShowPreferences() override {}
-        void ShowUpdateDialog() override {}
-        void ShowHelp() override {}
-        void RedrawMainWindow() override {}
     };
 
     RunMode ReadHostParameters() override { return RunMode::WithWindow; }
