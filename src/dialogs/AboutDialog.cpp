@@ -51,12 +51,6 @@ void CAboutDialog::BuildButtons(CFilterParamGroup& column) {
     addButton(text::kAgreementTitle, [this] { ShowAgreement(); });
 }
 
-void CAboutDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(440, 380, true);
-    LayoutContent();
-}
-
 void CAboutDialog::OpenOtherDialog(void (CApplicationFunction::*show)()) {
     if (!IsTopLevel()) EndWithResult(DialogResult::OK);
     (m_product.*show)();

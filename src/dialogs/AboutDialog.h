@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/params/FormDialog.h"
+#include "dialogs/SecondaryDialog.h"
 
 namespace vx {
 
@@ -8,12 +8,10 @@ class CApplicationFunction;
 
 // The product's name and version, with buttons that lead to the update check, the preferences and the
 // agreement. This one opens over the main window, and makes way for the first two.
-class CAboutDialog : public CFormDialog {
+class CAboutDialog : public CSecondaryDialog {
 public:
     CAboutDialog(CPreferences& preferences, CApplicationFunction& product)
-        : CFormDialog(preferences), m_product(product) {}
-
-    void OnCreate(bool update) override;
+        : CSecondaryDialog(preferences, {440, 380}), m_product(product) {}
 
 private:
     void BuildContent() override;

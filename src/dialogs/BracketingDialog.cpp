@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <tuple>
 
-#include "dialogs/StorePreferences.h"
 #include "model/Preferences.h"
 #include "model/Texts.h"
 #include "toolkit/controls/StaticBox.h"
@@ -110,10 +110,8 @@ void CBracketingDialog::ListParameters(CFilterDropDown& list) {
 }
 
 void CBracketingDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(410, 360, true);
+    CSecondaryDialog::OnCreate(update);
     ListSteps();
-    LayoutContent();
 }
 
 void CBracketingDialog::OnValueChanged(bool, bool) {
@@ -122,7 +120,7 @@ void CBracketingDialog::OnValueChanged(bool, bool) {
 
 // Becoming active has enabled every control.
 void CBracketingDialog::OnActivate(bool active) {
-    CFormDialog::OnActivate(active);
+    CSecondaryDialog::OnActivate(active);
     if (active && m_stepList) ListSteps();
 }
 
@@ -143,8 +141,8 @@ bool CBracketingDialog::OnOK() {
     preferences.SetValue(pref::kBracketingPreviews, m_previewCount);
     preferences.SetValue(pref::kBracketingStep, m_step);
     preferences.SetValue(pref::kBracketingReplace, m_replacePreviews);
-    if (!preferences.WritePreferences()) ReportUnsavedPreferences(*this);
-    return CFormDialog::OnOK();
+    std::ignore = StorePreferences();
+    return CSecondaryDialog::OnOK();
 }
 
 }  // namespace vx

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "dialogs/SecondaryDialog.h"
 #include "model/ValueList.h"
-#include "toolkit/params/FormDialog.h"
 
 namespace vx {
 
 // Asks which parameter is to be bracketed, in how many previews and by what step. Run it with the title
 // text::kBracketingTitle; after OK the answers are in the preferences pref::kBracketing...
-class CBracketingDialog final : public CFormDialog {
+class CBracketingDialog final : public CSecondaryDialog {
 public:
     CBracketingDialog(CPreferences& preferences, const CValueList& parameters)
-        : CFormDialog(preferences), m_parameters(parameters) {}
+        : CSecondaryDialog(preferences, {410, 360}), m_parameters(parameters) {}
 
     void OnCreate(bool update) override;
     void OnValueChanged(bool immediate, bool updateControls) override;

@@ -17,10 +17,4 @@ void CLicenseAgreementDialog::BuildContent() {
     AddCancelButton().SetTooltip(text::kDecline).SetCaption(text::kDecline);
 }
 
-void CLicenseAgreementDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(500, 400, true);
-    LayoutContent();
-}
-
 }  // namespace vx

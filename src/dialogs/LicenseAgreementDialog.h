@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/params/FormDialog.h"
+#include "dialogs/SecondaryDialog.h"
 
 namespace vx {
 
 // Shows the licence agreement, a resource of the module. It records nothing.
-class CLicenseAgreementDialog final : public CFormDialog {
+class CLicenseAgreementDialog final : public CSecondaryDialog {
 public:
     enum class Purpose {
         Accept,  // over the host, on the first run: OK means accepted
@@ -13,9 +13,7 @@ public:
     };
 
     CLicenseAgreementDialog(CPreferences& preferences, Purpose purpose)
-        : CFormDialog(preferences), m_purpose(purpose) {}
-
-    void OnCreate(bool update) override;
+        : CSecondaryDialog(preferences, {500, 400}), m_purpose(purpose) {}
 
 private:
     void BuildContent() override;

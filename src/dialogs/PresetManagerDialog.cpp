@@ -5,7 +5,6 @@
 #include "dialogs/PresetChecklist.h"
 #include "dialogs/PresetCopy.h"
 #include "dialogs/PresetManagerImportDialog.h"
-#include "dialogs/StorePreferences.h"
 #include "model/Texts.h"
 #include "platform/Files.h"
 #include "toolkit/core/FolderPicker.h"
@@ -47,7 +46,7 @@ private:
 };
 
 CPresetManagerDialog::CPresetManagerDialog(CApplication& application)
-    : CFormDialog(application.GetPreferences()),
+    : CSecondaryDialog(application.GetPreferences(), {400, 480}),
       m_application(application),
       m_presets(application.GetSession().GetValueList()) {}
 
@@ -93,14 +92,12 @@ void CPresetManagerDialog::BuildPresetsGroup(CFilterParamGroup& frame) {
 }
 
 void CPresetManagerDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(400, 480, true);
+    CSecondaryDialog::OnCreate(update);
     ShowFolder(GetPreferences().GetPresetLocation());
-    LayoutContent();
 }
 
 void CPresetManagerDialog::EnableChildren(bool enabled) {
-    CFormDialog::EnableChildren(enabled);
+    CSecondaryDialog::EnableChildren(enabled);
     if (enabled) UpdateButtons();
 }
 
@@ -203,23 +200,21 @@ bool CPresetManagerDialog::OnOK() {
         DeselectUserPreset();
     }
     m_application.LoadPresets();
-    return CFormDialog::OnOK();
+    return CSecondaryDialog::OnOK();
 }
 
 bool CPresetManagerDialog::OnCancel(bool fromCloseBox) {
     m_tree->EndRename(true);
     m_application.LoadPresets();
-    return CFormDialog::OnCancel(fromCloseBox);
+    return CSecondaryDialog::OnCancel(fromCloseBox);
 }
 
 bool CPresetManagerDialog::StoreLocation() {
     CPreferences& preferences = GetPreferences();
     std::wstring previous = preferences.GetPresetLocation();
     preferences.SetPresetLocation(m_presets.GetFolder());
-    if (preferences.WritePreferences()) return true;
-    // Before the message: while it shows, the update check may save the preferences.
+    if (StorePreferences()) return true;
     preferences.SetPresetLocation(std::move(previous));
-    ReportUnsavedPreferences(*this);
     return false;
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SecondaryDialog.h"
 #include "model/PresetLibrary.h"
-#include "toolkit/params/FormDialog.h"
 
 namespace vx {
 
@@ -16,7 +16,7 @@ class CApplication;
 // Changes to files are made at once and outlast Cancel, so the application's library is loaded again however
 // the dialog ends. OK on another folder also replaces a selected preset of the user's by the default preset:
 // the live values may have changed.
-class CPresetManagerDialog final : public CFormDialog {
+class CPresetManagerDialog final : public CSecondaryDialog {
 public:
     explicit CPresetManagerDialog(CApplication& application);
 

@@ -20,9 +20,7 @@ void CPresetManagerImportDialog::BuildContent() {
 }
 
 void CPresetManagerImportDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(400, 400, true);
-    LayoutContent();
+    CSecondaryDialog::OnCreate(update);
     m_tree->Fill();
 }
 

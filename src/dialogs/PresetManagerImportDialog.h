@@ -2,18 +2,18 @@
 
 #include <vector>
 
+#include "dialogs/SecondaryDialog.h"
 #include "model/PresetLibrary.h"
-#include "toolkit/params/FormDialog.h"
 
 namespace vx {
 
 class CPresetChecklist;
 
 // Asks which presets of another folder are to be imported. It copies nothing itself.
-class CPresetManagerImportDialog final : public CFormDialog {
+class CPresetManagerImportDialog final : public CSecondaryDialog {
 public:
     CPresetManagerImportDialog(CPreferences& preferences, const CPresetLibrary& offered)
-        : CFormDialog(preferences), m_offered(offered) {}
+        : CSecondaryDialog(preferences, {400, 400}), m_offered(offered) {}
 
     // After OK.
     std::vector<CPreset> GetCheckedPresets() const;

@@ -37,7 +37,7 @@ void AddOnce(CEditDropDown& list, const std::wstring& text) {
 }  // namespace
 
 CSaveParameterDialog::CSaveParameterDialog(CApplication& application)
-    : CFormDialog(application.GetPreferences()), m_application(application) {
+    : CSecondaryDialog(application.GetPreferences(), {380, 380}), m_application(application) {
     for (const CValue& value : application.GetSession().GetValueList()) {
         if (value.GetLevel() == ValueLevel::Group && value.HasFeature(ValueFeature::Preset))
             m_subsets.push_back({.group = value.GetId(), .label = value.GetLabel()});
@@ -65,9 +65,7 @@ void CSaveParameterDialog::BuildSubsets(CFilterParamGroup& group) {
 }
 
 void CSaveParameterDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(380, 380, true);
-    LayoutContent();  // first: a field without a width scrolls its text out of sight
+    CSecondaryDialog::OnCreate(update);  // first: a field without a width scrolls its text out of sight
     FillDropDowns();
     ShowSelectedPreset();
     m_name->SetFocus();
@@ -122,7 +120,7 @@ bool CSaveParameterDialog::OnOK() {
         return false;
     }
     m_application.GetSession().GetValueList().SetValue(param::kSettings, saved->GetId());
-    return CFormDialog::OnOK();
+    return CSecondaryDialog::OnOK();
 }
 
 }  // namespace vx

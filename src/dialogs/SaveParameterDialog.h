@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/SecondaryDialog.h"
 #include "model/ValueList.h"
-#include "toolkit/params/FormDialog.h"
 
 namespace vx {
 
@@ -15,7 +15,7 @@ class CTextBox;
 // Stores the live values as one of the user's presets, starting from the texts of the selected one. Run it
 // with the title text::kSaveSettingsTitle. After OK the library has changed and param::kSettings selects the
 // new preset.
-class CSaveParameterDialog final : public CFormDialog {
+class CSaveParameterDialog final : public CSecondaryDialog {
 public:
     explicit CSaveParameterDialog(CApplication& application);
 

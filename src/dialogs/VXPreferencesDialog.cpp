@@ -1,7 +1,6 @@
 #include "dialogs/VXPreferencesDialog.h"
 
 #include "app/Application.h"
-#include "dialogs/StorePreferences.h"
 #include "model/Texts.h"
 #include "toolkit/params/PagedTabBar.h"
 #include "toolkit/params/ParameterFactories.h"
@@ -9,9 +8,8 @@
 namespace vx {
 namespace {
 
-// What the dialog may change; a few have no control, and only Reset reaches them. Cancel restores no others,
-// since the update check may change its own while the dialog is open.
-constexpr FourCCId kEditedPreferences[] = {
+// A few have no control on the pages.
+constexpr FourCCId kResetPreferences[] = {
     pref::kTheme,
     pref::kThemeBrightness,
     pref::kPreviewBackground,
@@ -82,9 +80,9 @@ CFilterLabel& AddGraySlider(CFilterParamGroup& section, FourCCId id) {
 }  // namespace
 
 CVXPreferencesDialog::CVXPreferencesDialog(CApplication& application)
-    : CFormDialog(application.GetPreferences()), m_application(application) {
-    for (const FourCCId id : kEditedPreferences) m_valuesAtStart.Add(*GetPreferences().FindValue(id));
-}
+    : CSecondaryDialog(application.GetPreferences(), {400, 375}),
+      m_application(application),
+      m_valuesAtStart(GetPreferences()) {}
 
 void CVXPreferencesDialog::BuildContent() {
     CFilterParamGroup& frame = AddFrameGroup().SetLeadingSpace(1).SetPadding(1).SetSpacing(1);
@@ -130,12 +128,6 @@ void CVXPreferencesDialog::BuildPerformancePage(CFilterParamGroup& page) {
     PlaceLeft(page.AddLabel(text::kPerformanceNote), 300).SetHeight(30).SetFontStyle(FontStyle::Small);
 }
 
-void CVXPreferencesDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(400, 375, true);
-    LayoutContent();
-}
-
 void CVXPreferencesDialog::OnValueChanged(bool, bool) {
     UpdateDependentControls();
     m_application.GetProductFunctions().RedrawMainWindow();
@@ -152,21 +144,21 @@ void CVXPreferencesDialog::UpdateDependentControls() {
 }
 
 void CVXPreferencesDialog::ResetToDefaults() {
-    for (const FourCCId id : kEditedPreferences) GetPreferences().FindValue(id)->ResetToDefault();
+    for (const FourCCId id : kResetPreferences) GetPreferences().FindValue(id)->ResetToDefault();
     OnValueChanged(false, true);
 }
 
 bool CVXPreferencesDialog::OnOK() {
-    if (!StorePreferences(*this)) return false;
+    if (!StorePreferences()) return false;
     // The centre weighting may have changed.
     m_application.GetProductFunctions().ComputeAutoMask();
-    return CFormDialog::OnOK();
+    return CSecondaryDialog::OnOK();
 }
 
 bool CVXPreferencesDialog::OnCancel(bool fromCloseBox) {
     GetPreferences().AssignValuesById(m_valuesAtStart);
     m_application.GetProductFunctions().RedrawMainWindow();
-    return CFormDialog::OnCancel(fromCloseBox);
+    return CSecondaryDialog::OnCancel(fromCloseBox);
 }
 
 }  // namespace vx

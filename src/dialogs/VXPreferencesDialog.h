@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/SecondaryDialog.h"
 #include "model/ValueList.h"
-#include "toolkit/params/FormDialog.h"
 
 namespace vx {
 
@@ -9,11 +9,10 @@ class CApplication;
 
 // Edits the live preferences, so that every change shows at once: OK saves them and Cancel takes the changes
 // back. Run it with the title text::kPreferencesTitle.
-class CVXPreferencesDialog final : public CFormDialog {
+class CVXPreferencesDialog final : public CSecondaryDialog {
 public:
     explicit CVXPreferencesDialog(CApplication& application);
 
-    void OnCreate(bool update) override;
     void OnValueChanged(bool immediate, bool updateControls) override;
 
 private:

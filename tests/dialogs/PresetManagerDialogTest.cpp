@@ -93,7 +93,6 @@ TEST_F(PresetManagerDialog, ARefusedNameStaysInTheFieldToBeCorrected) {
 TEST_F(PresetManagerDialog, AnotherFolderIsEditedInPlaceButNeverStoredWithoutOK) {
     const int selected = m_app.Live().GetValue(param::kSettings);
     Drive([&](CWindowDriver& user, HWND window, CPresetListSteps& list) {
-        // As the update check does, whatever is open.
         const auto savePreferences = [&] {
             user.OnWindowThread([&] { m_app.SavePreferences(); });
             EXPECT_EQ(DescribeUserPresets(ModelRun(m_root).library), m_atStart);

@@ -64,7 +64,8 @@ UpdateStatus CUpdateChecker::ReadAnswer() const {
     return body ? ParseUpdateAnswer(*body, GetProductVersion()) : UpdateStatus{UpdateCheckState::Failed};
 }
 
-// Not in the middle of a drag, a menu or another dialog.
+// Not in the middle of a drag, a menu or another dialog. Reporting saves the preferences, which a dialog may
+// have changed without the user's OK so far.
 bool CUpdateChecker::CanInterruptOwner() const {
     return m_owner.HasWindow() && IsWindowEnabled(m_owner.GetWindow()) && !GetCapture();
 }

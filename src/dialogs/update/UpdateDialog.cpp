@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "dialogs/StorePreferences.h"
 #include "dialogs/update/UpdateServer.h"
 #include "model/Preferences.h"
 #include "model/Texts.h"
@@ -33,7 +32,7 @@ CFilterLabel& AddLine(CFilterParamGroup& group, std::wstring_view line = {}) {
 }  // namespace
 
 CUpdateDialog::CUpdateDialog(CPreferences& preferences, std::function<void()> checkNow)
-    : CFormDialog(preferences), m_checkNow(std::move(checkNow)) {}
+    : CSecondaryDialog(preferences, {400, 310}), m_checkNow(std::move(checkNow)) {}
 
 void CUpdateDialog::BuildContent() {
     m_checksAutomatically = GetPreferences().GetValue(pref::kCheckForUpdates);
@@ -64,9 +63,7 @@ void CUpdateDialog::BuildInformation(CFilterParamGroup& group) {
 }
 
 void CUpdateDialog::OnCreate(bool update) {
-    CFormDialog::OnCreate(update);
-    SetSize(400, 310, true);
-    LayoutContent();
+    CSecondaryDialog::OnCreate(update);
     RefreshTexts();
 }
 
@@ -95,7 +92,7 @@ bool CUpdateDialog::OnOK() {
     CPreferences& preferences = GetPreferences();
     const int previous = preferences.GetValue(pref::kCheckForUpdates);
     preferences.SetValue(pref::kCheckForUpdates, m_checksAutomatically);
-    if (StorePreferences(*this)) return CFormDialog::OnOK();
+    if (StorePreferences()) return CSecondaryDialog::OnOK();
     preferences.SetValue(pref::kCheckForUpdates, previous);
     return false;
 }

@@ -2,14 +2,14 @@
 
 #include <functional>
 
+#include "dialogs/SecondaryDialog.h"
 #include "dialogs/update/UpdateProtocol.h"
-#include "toolkit/params/FormDialog.h"
 
 namespace vx {
 
 // Shows how the update check stands, offers to start it or to open the download page, and switches the
 // automatic check on or off.
-class CUpdateDialog final : public CFormDialog {
+class CUpdateDialog final : public CSecondaryDialog {
 public:
     CUpdateDialog(CPreferences& preferences, std::function<void()> checkNow);
 

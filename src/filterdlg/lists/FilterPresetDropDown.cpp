@@ -12,14 +12,6 @@ CFilterPresetDropDown::CFilterPresetDropDown(CGenericControl* parent, std::wstri
                                              CApplication& application)
     : TThumbnailDropDown(application, parent, caption), m_application(application) {}
 
-PresetId CFilterPresetDropDown::GetAppliedId() const {
-    return m_application.GetSession().GetValueList().GetValue(param::kSettings);
-}
-
-const CPreset* CFilterPresetDropDown::GetSelectedPreset() const {
-    return m_application.GetPresets().FindPreset(GetAppliedId());
-}
-
 void CFilterPresetDropDown::BuildList() {
     CTreeControl& list = GetList();
     std::set<std::wstring> collapsed;
@@ -30,7 +22,8 @@ void CFilterPresetDropDown::BuildList() {
     for (const auto& group : list.GetRoot().GetChildren())
         if (collapsed.contains(group->caption)) group->SetExpanded(false);
 
-    list.SetSelection(FindPresetItem(list, GetAppliedId()));
+    const PresetId applied = m_application.GetSession().GetValueList().GetValue(param::kSettings);
+    list.SetSelection(FindPresetItem(list, applied));
     GetSelectionButton().UpdateCaption();
     AttachDrawer();
 }

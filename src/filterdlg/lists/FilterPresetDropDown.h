@@ -13,16 +13,12 @@ class CFilterPresetDropDown final : public TThumbnailDropDown<CComboDropDown> {
 public:
     CFilterPresetDropDown(CGenericControl* parent, std::wstring_view caption, CApplication& application);
 
-    // Null when the library lacks the preset last applied. Good until the library next changes.
-    const CPreset* GetSelectedPreset() const;
-
     // After the library or the live values have changed. Collapsed groups stay collapsed.
     void BuildList() override;
 
 private:
     void OnSelect(const TreeItem* item, bool byUser) override;
     const CValueDataList* GetItemParameters(const TreeItem& item) const override;
-    PresetId GetAppliedId() const;
 
     CApplication& m_application;
 };

@@ -49,7 +49,7 @@ TEST_F(PresetList, APickOrAKeyAppliesThePreset) {
         user.Find(dialog.GetWindow(), L"Smoothing: High");
     });
     EXPECT_EQ(Fine(), 10);
-    EXPECT_EQ(presets.GetSelectedPreset()->GetId(), preset::kSmoothingHigh);
+    EXPECT_EQ(application.GetSession().GetValueList().GetValue(param::kSettings), preset::kSmoothingHigh);
     EXPECT_EQ(DescribeRows(dialog.history.GetList()), L"<initial settings>|Preset|[Preset]|");
     EXPECT_EQ(application.jobs, 0);
 }
