@@ -66,12 +66,17 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const
     const Rect source = Rect::At({}, shown.GetSize());
     const FloatRect onScreen = PlaceOnScreen(shown, placement);
 
-    if (rebuild) tile.DropBitmap();
-    if (const auto* cached = static_cast<const CScreenBitmap*>(tile.GetBitmap())) {
+    const auto* cached = static_cast<const CScreenBitmap*>(tile.GetBitmap());
+    if (cached && !rebuild) {
         if (target.BeginBitmapTarget(cached->Get())) target.EndBitmapTarget(source, onScreen);
-    } else if (tile.HasColor() || tile.Load()) {
-        auto bitmap = std::make_unique<CScreenBitmap>(target.CreateDibSection24(shown.GetSize()));
-        if (!bitmap->Get() || !target.BeginBitmapTarget(bitmap->Get())) return onScreen.Rounded();
+        return onScreen.Rounded();
+    }
+
+    std::unique_ptr<CTileBitmap> bitmap = tile.TakeBitmap();  // drawing over it is quicker than a new one
+    if (tile.HasColor() || tile.Load()) {
+        if (!bitmap) bitmap = std::make_unique<CScreenBitmap>(target.CreateDibSection24(shown.GetSize()));
+        const HBITMAP handle = static_cast<const CScreenBitmap&>(*bitmap).Get();
+        if (!handle || !target.BeginBitmapTarget(handle)) return onScreen.Rounded();
         const abi::OSErr error = DisplayTilePixels(*m_record, tile, target.GetDC());
         target.EndBitmapTarget(source, onScreen);
         // After a failure the planes stay, so that the next paint can try again.

@@ -20,6 +20,13 @@ const CImageTile* TileOf(const std::unique_ptr<CRunningJob>& job) {
     return &job->GetTile();
 }
 
+// A written tile is of no further use, and a final render must not hold the whole picture.
+bool WriteBack(CImageTile& tile) {
+    const bool written = tile.GetOwner().GetDataProvider().WriteTile(tile);
+    tile.Unload();
+    return written;
+}
+
 }  // namespace
 
 CImageFilter::CImageFilter() : m_values(std::make_shared<const CValueDataList>()) {}
@@ -120,7 +127,9 @@ void CImageFilter::OnTimer() {
     }
 
     if (m_finished.size() > finishedBefore) NotifyListeners(&CImageFilterHandler::OnTileFinished);
-    if (IsIdle()) Halt();
+    if (!IsIdle()) return;
+    Stop();
+    m_finished.clear();
 }
 
 bool CImageFilter::RunBlocking() {
@@ -151,8 +160,7 @@ void CImageFilter::Halt() noexcept {
     m_running.clear();
     m_pending.clear();
     m_finished.clear();
-    m_spareColors.clear();
-    OnAllJobsDone();
+    OnHalted();
 }
 
 // Collecting comes first, so that the threads it frees are busy again at once. False when the source failed.
@@ -180,7 +188,7 @@ bool CImageFilter::StartJobs() {
     while (!m_pending.empty() && std::ssize(m_running) < m_maxThreads) {
         const CImageFilterEntry job = std::move(m_pending.front());
         m_pending.pop_front();
-        if (!Load(job)) return false;
+        if (!job.tile->Load()) return false;
         m_running.push_back(
             std::make_unique<CRunningJob>(job, OnJobStart(job), FindFreeWorker(), m_jobEnded));
     }
@@ -190,21 +198,6 @@ bool CImageFilter::StartJobs() {
 CWorker& CImageFilter::FindFreeWorker() {
     const auto free = std::ranges::find_if_not(m_workers, &CWorker::IsTaken);
     return free != m_workers.end() ? *free : m_workers.emplace_back();
-}
-
-bool CImageFilter::Load(const CImageFilterEntry& job) {
-    if (!job.writeResult) return job.tile->Load();
-    if (m_spareColors.empty()) return job.tile->LoadInto({});
-    CImageTile::ColorBlock spare = std::move(m_spareColors.back());
-    m_spareColors.pop_back();
-    return job.tile->LoadInto(std::move(spare));
-}
-
-// A written tile is of no further use, and a final render must not hold the whole picture.
-bool CImageFilter::WriteBack(CImageTile& tile) {
-    const bool written = tile.GetOwner().GetDataProvider().WriteTile(tile);
-    m_spareColors.push_back(tile.Unload());
-    return written;
 }
 
 // A body that cannot be kept for reuse costs only time.

@@ -6,7 +6,6 @@
 
 #include "imaging/jobs/Job.h"
 #include "imaging/jobs/Worker.h"
-#include "imaging/tiles/ImageTile.h"
 #include "platform/Thread.h"
 #include "platform/Timer.h"
 
@@ -84,8 +83,8 @@ protected:
     virtual std::unique_ptr<CJobBody> OnJobStart(const CImageFilterEntry& job) = 0;
     // Hands a body back after its run, so that its buffers can serve the next job. Not called by Halt.
     virtual void OnJobEnd(std::unique_ptr<CJobBody>) {}
-    // The scheduler has halted or fallen idle.
-    virtual void OnAllJobsDone() noexcept {}
+    // The scheduler has halted, which it does not by merely falling idle between two previews.
+    virtual void OnHalted() noexcept {}
 
 private:
     bool IsIdle() const { return m_pending.empty() && m_running.empty(); }
@@ -95,8 +94,6 @@ private:
     bool CollectFinished();
     bool StartJobs();
     CWorker& FindFreeWorker();
-    bool Load(const CImageFilterEntry& job);
-    bool WriteBack(CImageTile& tile);
     void Retire(std::unique_ptr<CJobBody> body) noexcept;
     void NotifyListeners(void (CImageFilterHandler::*notice)());
 
@@ -105,7 +102,6 @@ private:
     std::list<CImageFilterEntry> m_pending;
     std::vector<std::unique_ptr<CRunningJob>> m_running;
     std::vector<const CImageTile*> m_finished;
-    std::vector<CImageTile::ColorBlock> m_spareColors;  // left by written tiles, for the next to be read
     std::vector<CImageFilterHandler*> m_listeners;
     std::shared_ptr<const CValueDataList> m_values;
     int m_maxThreads = 1;

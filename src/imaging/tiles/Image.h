@@ -47,10 +47,14 @@ public:
     // need be.
     Point GetSelectionCenter();
 
+    // For the tiles.
+    CSpareColors& GetSpareColors() const { return m_spareColors; }
+
 private:
     CImageDataProvider& m_provider;
     const ImageLayout m_layout;
     std::vector<CImageTile> m_tiles;
+    mutable CSpareColors m_spareColors;
 };
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "imaging/tiles/Plane.h"
+#include "imaging/tiles/SpareColors.h"
 #include "platform/Geometry.h"
 
 namespace vx {
@@ -27,8 +28,6 @@ public:
 // While the tile's job runs, the planes belong to the worker.
 class CImageTile {
 public:
-    using ColorBlock = std::variant<std::monostate, TPlane<std::uint8_t>, TPlane<std::uint16_t>>;
-
     CImageTile(const CImage& owner, int index, const Rect& core, const Rect& padded)
         : m_owner(&owner), m_index(index), m_core(core), m_padded(padded) {}
 
@@ -48,27 +47,19 @@ public:
     // Replaces the planes by unfiltered ones from the owner's provider. False, leaving no planes, when the
     // source failed.
     [[nodiscard]] bool Load();
-    // For a tile that is only passing through: uses the memory that another has left, or else takes enough
-    // for any tile of the image. Memory fresh from the system costs more than reading a tile does.
-    [[nodiscard]] bool LoadInto(ColorBlock spare);
-    // Gives up every plane, and returns the memory of the colours. The screen bitmap stays.
-    ColorBlock Unload();
+    // Gives up every plane. The screen bitmap stays.
+    void Unload() noexcept;
     void CopyPlanesFrom(const CImageTile& other);
 
     // Colour is std::uint8_t or std::uint16_t samples over the type's whole range; grey fills all three
     // planes alike. The planes follow one another in one block, without gaps.
     bool HasColor() const { return !std::holds_alternative<std::monostate>(m_color); }
     bool IsSixteenBit() const { return std::holds_alternative<TPlane<std::uint16_t>>(m_color); }
-    void FreeColor() { m_color = std::monostate(); }
+    void FreeColor() noexcept;
 
     // Uninitialised.
     template <typename Sample>
-    TColorPlanes<Sample> AllocateColor() {
-        if (!std::holds_alternative<TPlane<Sample>>(m_color)) m_color = TPlane<Sample>();
-        for (const Size size : {m_roomToKeep, m_padded.GetSize()})
-            std::get<TPlane<Sample>>(m_color).Reshape({size.width, 3 * size.height});
-        return GetColorPlanes<Sample>();
-    }
+    TColorPlanes<Sample> AllocateColor();
     template <typename Sample>
     TColorPlanes<Sample> GetColorPlanes() {
         return SplitChannels(std::get<TPlane<Sample>>(m_color).View());
@@ -94,11 +85,10 @@ public:
     CTileBitmap* GetBitmap() const { return m_bitmap.get(); }
     bool HasBitmap() const { return m_bitmap != nullptr; }
     void SetBitmap(std::unique_ptr<CTileBitmap> bitmap) { m_bitmap = std::move(bitmap); }
+    std::unique_ptr<CTileBitmap> TakeBitmap() { return std::move(m_bitmap); }
     void DropBitmap() { m_bitmap.reset(); }
 
 private:
-    bool LoadThrough(CImageTile aside);
-
     template <typename Sample>
     TColorPlanes<Sample> SplitChannels(TPlaneView<Sample> block) const {
         const auto channel = [&](int index) {

@@ -44,8 +44,20 @@ private:
     CBinLookup m_table;
 };
 
+// Whether any probe differs by more than `limit`, which is seldom so. Not near the border.
+bool IsAnyProbeUnlike(const int* at, std::ptrdiff_t stride, Lanes limit) {
+    const Lanes center = Load(at);
+    Lanes lowest = center;
+    Lanes highest = center;
+    for (const Point offset : kEdgeProbes) {
+        const Lanes probe = Load(at + offset.y * stride + offset.x);
+        lowest = Min(lowest, probe);
+        highest = Max(highest, probe);
+    }
+    return Bits(Max(highest - center, center - lowest) > limit) != 0;
+}
+
 // The first probe that differs by more than `limit`, as its difference x 8 + its index; else -1.
-template <bool kNearBorder>
 Lanes FirstUnlikeProbe(TPlaneView<const int> plane, int x, int y, int count, Lanes limit) {
     const int* at = &plane.At(x, y);
     const Lanes center = Load(at, count);
@@ -53,11 +65,11 @@ Lanes FirstUnlikeProbe(TPlaneView<const int> plane, int x, int y, int count, Lan
 #pragma GCC unroll 8
     for (int probe = std::size(kEdgeProbes) - 1; probe >= 0; --probe) {
         const Point offset = kEdgeProbes[probe];
-        if (kNearBorder && (y + offset.y < 0 || y + offset.y >= plane.Height())) continue;
+        if (y + offset.y < 0 || y + offset.y >= plane.Height()) continue;
         const int* from = at + offset.y * plane.Stride() + offset.x;
         const Lanes column = x + offset.x + kLaneIndex;
-        const Lanes inside = kNearBorder ? (column >= 0) & (column < plane.Width()) : All(-1);
-        const Lanes difference = Abs((kNearBorder ? LoadWhere(inside, from) : Load(from)) - center);
+        const Lanes inside = (column >= 0) & (column < plane.Width());
+        const Lanes difference = Abs(LoadWhere(inside, from) - center);
         found = inside & (difference > limit) ? difference << 3 | probe : found;
     }
     return found;
@@ -99,12 +111,12 @@ std::uint32_t FindEnclosed(const Edge* at, std::ptrdiff_t stride, int largestRad
             const Lanes threshold = thresholds.At(x, y, count);
             const Lanes strongLimit = threshold - (threshold >> margins.strongShift);
             const Lanes limit = Min(strongLimit, threshold - (threshold >> margins.weakShift));
-            const Lanes found = inner.Contains({x, y}) && x + kLanes <= inner.right
-                                    ? FirstUnlikeProbe<false>(plane, x, y, kLanes, limit)
-                                    : FirstUnlikeProbe<true>(plane, x, y, count, limit);
-            unsigned pending = Bits((found >= 0) & (kLaneIndex < count));
-            if (pending == 0) return;
+            const bool isInner = inner.Contains({x, y}) && x + kLanes <= inner.right;
+            if (isInner && !IsAnyProbeUnlike(&plane.At(x, y), plane.Stride(), limit)) return;
 
+            const Lanes found = FirstUnlikeProbe(plane, x, y, count, limit);
+            const Lanes unmarked = Load(&edges.At(x, y), count) == 0;
+            unsigned pending = Bits((found >= 0) & unmarked & (kLaneIndex < count));
             const unsigned strong = Bits(found >> 3 > strongLimit);
             for (; pending != 0; pending &= pending - 1) {
                 const int lane = std::countr_zero(pending);
