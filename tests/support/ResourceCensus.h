@@ -29,12 +29,6 @@ struct KernelCensus {
     std::size_t heapBytes = 0;
 
     static KernelCensus Take();
-
-    friend bool operator==(const KernelCensus&, const KernelCensus&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const KernelCensus& census) {
-        return out << census.handles << " handles, " << census.threads << " threads, "
-                   << census.threadLocalSlots << " thread-local slots, " << census.heapBytes << " bytes";
-    }
 };
 
 // The window classes that are registered in a module's name, also after it has been unloaded.
