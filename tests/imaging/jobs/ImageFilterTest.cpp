@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include "support/MemoryImageProvider.h"
@@ -10,6 +11,8 @@
 
 #ifdef _WIN32
 #include "platform/Win32.h"
+#else
+#include <pthread.h>
 #endif
 
 namespace vx::test {
@@ -133,6 +136,43 @@ TEST_F(ImageFilter, WhatAJobThrowsReachesTheCallerAndItsTileIsNotWritten) {
     EXPECT_EQ(source.writes, 2);
     EXPECT_FALSE(filter.IsBusyWith(image));
 }
+
+#ifndef _WIN32
+// While it lives, a new thread needs a larger stack than there is address space.
+class CThreadShortage {
+public:
+    CThreadShortage() {
+        pthread_getattr_default_np(&m_usual);
+        pthread_attr_t hopeless;
+        pthread_attr_init(&hopeless);
+        pthread_attr_setstacksize(&hopeless, std::size_t{1} << 60);
+        pthread_setattr_default_np(&hopeless);
+    }
+    ~CThreadShortage() { pthread_setattr_default_np(&m_usual); }
+
+private:
+    pthread_attr_t m_usual;
+};
+
+TEST_F(ImageFilter, ARefusedThreadFailsTheRunButNotTheNext) {
+    filter.SetMaxThreads(4);
+    {
+        std::optional<CThreadShortage> shortage;
+        filter.onStart = [&](CImageTile& tile) {
+            if (tile.GetIndex() == 1) shortage.emplace();
+        };
+        QueueAll(true);
+        EXPECT_THROW((void)filter.RunBlocking(), std::bad_alloc);
+    }
+    EXPECT_EQ(source.writes, 0);
+    EXPECT_FALSE(filter.IsBusyWith(image));
+
+    filter.onStart = [](CImageTile&) {};
+    QueueAll(true);
+    EXPECT_TRUE(filter.RunBlocking());
+    EXPECT_EQ(source.writes, 12);
+}
+#endif
 
 TEST_F(ImageFilter, UnderTheTimerAFailureGoesToTheListenersAndTheNextJobsRun) {
     filter.work = [](CImageTile&, const CValueDataList&) { throw std::bad_alloc(); };
