@@ -1,10 +1,10 @@
 #include "bench/LinkedModule.h"
 
 #include "app/Application.h"
-#include "app/VXApplicationMeta.h"
 #include "host/Selectors.h"
 #include "imaging/skin/ImageVXFilter.h"
 #include "platform/Files.h"
+#include "support/WindowlessProduct.h"
 
 namespace bench {
 namespace {
@@ -13,21 +13,13 @@ using namespace vx;
 
 Kernels chosenKernels;
 
-class CProduct final : public CVXApplicationMeta {
+class CProduct final : public test::CWindowlessProduct {
 public:
-    using CVXApplicationMeta::CVXApplicationMeta;
+    using CWindowlessProduct::CWindowlessProduct;
 
     std::unique_ptr<CImageFilter> CreateImageFilter() override {
         return std::make_unique<CImageVXFilter>(GetApplication().GetSession().GetValueList(), chosenKernels);
     }
-    bool ShowAgreement() override { return false; }
-    bool RunFilterDialog() override { return false; }
-    void ShowAbout() override {}
-    void ShowPreferences() override {}
-    void ShowUpdateDialog() override {}
-    void ShowHelp() override {}
-    void RedrawMainWindow() override {}
-    void ShowMainAbout() override {}
 };
 
 class CEnvironment final : public CModuleEnvironment {

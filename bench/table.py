@@ -151,7 +151,7 @@ def print_targets(bench, small, usual, large):
         row(f"peak memory, 8 threads, {what}", f"**{megabytes(name):.0f} MB**", "at most 256 MB", megabytes(name) <= 256)
     for what, name, larger in (("without", "defaults 8", "large 8"), ("with", "window", "large window")):
         growth = (megabytes(larger) - megabytes(name)) * 1e6 / (large.pixels - usual.pixels)
-        row(f"memory for each further pixel, {what} the window", f"**{growth:.1f} bytes**", "at most 8 bytes", growth <= 8)
+        row(f"memory for each further pixel, {what} the window", f"**{growth:z.1f} bytes**", "at most 8 bytes", growth <= 8)
 
     preview = bench.median("window", "preview seconds")
     row("from a changed value to the preview at 100%", f"**{milliseconds(preview)}**", "at most 150 ms", preview <= 0.15)
