@@ -112,7 +112,7 @@ public:
 
 private:
     std::optional<int> ReadValue(const CValue& parameter) const {
-        if (parameter.GetKind() == ValueKind::Percent) return ReadPercent(parameter);
+        if (parameter.IsPercent()) return ReadPercent(parameter);
         if (parameter.GetMin() == 0 && parameter.GetMax() == 1) return ReadBoolean();
         FourCCId type = 0;
         if (m_descriptor.suite.GetType(m_descriptor.ref, parameter.GetId(), &type)) return std::nullopt;

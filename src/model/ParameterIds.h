@@ -32,8 +32,8 @@ inline constexpr FourCCId kMaskHue = FourCC("vxSh");
 inline constexpr FourCCId kMaskSaturation = FourCC("vxSs");
 inline constexpr FourCCId kMaskLuminance = FourCC("vxSt");
 inline constexpr FourCCId kMaskLatitude = FourCC("vxSr");
-inline constexpr FourCCId kMaskMatte = FourCC("vxSa");     // MaskMatte
-inline constexpr FourCCId kSkinTonality = FourCC("vxTn");  // SkinTonality
+inline constexpr FourCCId kMaskMatte = FourCC("vxSa");  // MaskMatte
+inline constexpr FourCCId kSkinTonality = FourCC("vxTn");
 
 inline constexpr FourCCId kEnhancementsGroup = 4;
 inline constexpr FourCCId kEnhancements = FourCC("vxEe");
@@ -50,7 +50,7 @@ inline constexpr FourCCId kOutputGroup = 5;
 inline constexpr FourCCId kMaskToTransparency = FourCC("vxMt");
 inline constexpr FourCCId kOutput = FourCC("pdOu");  // OutputTarget
 inline constexpr FourCCId kNewLayerOpacity = FourCC("pdNo");
-inline constexpr FourCCId kOutputType = FourCC("pdOt");  // OutputType
+inline constexpr FourCCId kOutputType = FourCC("pdOt");
 
 inline constexpr FourCCId kRunFromConsole = FourCC("cnRn");
 
@@ -73,8 +73,6 @@ inline constexpr FourCCId kLowKey = FourCC("setL");
 enum class PortraitSize { Auto, Small, Medium, Large };
 enum class MaskStatus { LastUsed, Auto, Custom };
 enum class MaskMatte { None, White, Black };
-enum class SkinTonality { All, Dark, Medium, Pale };
 enum class OutputTarget { CurrentLayer, NewLayer, NewDocument };
-enum class OutputType { CurrentPreview, AllPreviews };
 
 }  // namespace vx

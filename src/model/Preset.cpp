@@ -43,7 +43,7 @@ bool CPreset::IsStorable(const CValueList& definitions) const {
     });
 }
 
-std::wstring CPreset::Save(const CValueList& definitions, std::optional<ValueFeature> feature) const {
+std::wstring CPreset::Save(const CValueList& definitions, ValueFeature feature) const {
     std::wstring text = RdfOpenDocument(L"filter");
     RdfElement(text, kIdElement, std::to_wstring(m_id));
     RdfTextElement(text, kNameElement, m_name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +43,7 @@ public:
     // False when its file would not be taken for a preset: without a name, or without a value that it stores.
     bool IsStorable(const CValueList& definitions) const;
     // The whole document, without the values whose definition lacks the feature.
-    std::wstring Save(const CValueList& definitions, std::optional<ValueFeature> feature) const;
+    std::wstring Save(const CValueList& definitions, ValueFeature feature) const;
     // True when the text holds known values and a name. One without a name is still loaded.
     bool Load(std::wstring_view text, const CValueList& definitions);
 

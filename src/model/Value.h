@@ -15,8 +15,7 @@ enum class ValueKind {
     Integer,  // on or off when the range is 0..1
     Percent,  // a unit float in the scripting descriptor
     Signed,
-    IntegerPercent,  // shown as a percentage, exchanged as an integer
-    Enumeration,     // an index into the item texts
+    Enumeration,  // an index into the item texts
 };
 
 enum class ValueLevel {
@@ -93,8 +92,6 @@ public:
     std::wstring_view GetLongName() const {
         return m_definition.longName.empty() ? m_definition.label : m_definition.longName;
     }
-    // The name in summaries, such as a preview tab's tooltip.
-    std::wstring_view GetSummaryName() const { return GetLongName(); }
     std::wstring_view GetScriptName() const { return m_definition.scriptName; }
     std::span<const std::wstring_view> GetItemTexts() const { return m_definition.items; }
 
@@ -102,15 +99,12 @@ public:
     // Tests the opt-out bit alone.
     bool OptsOutOf(ValueFeature feature) const { return (m_definition.flags & AllFeaturesBut(feature)) != 0; }
 
-    bool IsPercent() const {
-        return GetKind() == ValueKind::Percent || GetKind() == ValueKind::IntegerPercent;
-    }
+    bool IsPercent() const { return GetKind() == ValueKind::Percent; }
     int Clamp(int value) const { return std::max(GetMin(), std::min(value, GetMax())); }
     void ResetToDefault() { SetValue(GetDefault()); }
 
     // As lists and tooltips show it: +5, 25%, 'On', 'New Layer'.
     std::wstring FormatValueText(int value) const;
-    std::wstring GetValueText() const { return FormatValueText(GetValue()); }
 
 private:
     ValueDefinition m_definition;

@@ -37,11 +37,10 @@ void CValueDataList::Put(const CValueData& value) {
     }
 }
 
-void CValueDataList::Save(std::wstring& out, const CValueList& definitions,
-                          std::optional<ValueFeature> feature) const {
+void CValueDataList::Save(std::wstring& out, const CValueList& definitions, ValueFeature feature) const {
     for (const CValueData& value : m_values) {
         const CValue* definition = definitions.FindValue(value.GetId());
-        if (!feature || !definition || definition->HasFeature(*feature)) CValueSerializer::Write(value, out);
+        if (!definition || definition->HasFeature(feature)) CValueSerializer::Write(value, out);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,7 +81,7 @@ public:
     void Put(const CValueData& value);
 
     // Appends the element of every value but those whose definition lacks the feature.
-    void Save(std::wstring& out, const CValueList& definitions, std::optional<ValueFeature> feature) const;
+    void Save(std::wstring& out, const CValueList& definitions, ValueFeature feature) const;
     // Appends the values of the text that have a definition, in the definitions' order. True when there
     // were any.
     bool Load(std::wstring_view text, const CValueList& definitions);

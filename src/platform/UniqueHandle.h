@@ -22,8 +22,6 @@ using UniqueLibrary = TUniqueHandle<HMODULE, FreeLibrary>;
 using UniqueBitmap = TUniqueHandle<HBITMAP, DeleteObject>;
 using UniqueBrush = TUniqueHandle<HBRUSH, DeleteObject>;
 using UniqueFont = TUniqueHandle<HFONT, DeleteObject>;
-using UniquePen = TUniqueHandle<HPEN, DeleteObject>;
-using UniqueRegion = TUniqueHandle<HRGN, DeleteObject>;
 using UniqueMemoryDc = TUniqueHandle<HDC, DeleteDC>;
 using UniqueMenu = TUniqueHandle<HMENU, DestroyMenu>;
 

@@ -11,7 +11,8 @@
 namespace vx::test {
 namespace {
 
-// The test starts its own program twice. This makes each of the two a host, and holds the value that it saves.
+// The test starts its own program twice. This makes each of the two a host, and holds the value that it
+// saves.
 constexpr char kHostVariable[] = "VX_HOST_VALUE";
 constexpr std::array kValues = {3, -17};
 constexpr int kTurns = 40;
@@ -35,19 +36,22 @@ protected:
     }
 
     static UniqueKernelHandle StartHost(int value) {
-        for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"}) SetEnvironmentVariableA(name, nullptr);
+        for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"})
+            SetEnvironmentVariableA(name, nullptr);
         SetEnvironmentVariableA(kHostVariable, std::to_string(value).c_str());
         std::wstring command = L"host --gtest_filter=TwoHosts.* --gtest_brief=1";
         STARTUPINFOW startup{.cb = sizeof startup};
         PROCESS_INFORMATION process{};
-        CreateProcessW(GetModuleFilePath().c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &process);
+        CreateProcessW(GetModuleFilePath().c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       nullptr, &startup, &process);
         SetEnvironmentVariableA(kHostVariable, nullptr);
         const UniqueKernelHandle thread(process.hThread);
         return UniqueKernelHandle(process.hProcess);
     }
 
-    static std::optional<std::string> Read(std::wstring_view name) { return ReadWholeFile(GetSettingsPath() / name); }
+    static std::optional<std::string> Read(std::wstring_view name) {
+        return ReadWholeFile(GetSettingsPath() / name);
+    }
 
     bool IsOverdue() const { return std::chrono::steady_clock::now() - m_start > std::chrono::minutes(2); }
 
@@ -69,8 +73,8 @@ TEST_F(TwoHosts, SavingAtOnceLeaveWholeFilesAtEveryMoment) {
     ASSERT_NE(versions[0], versions[1]);
     const std::optional<std::string> preferences = Read(kPreferencesFileName);
 
-    // Watches until the file has changed hands often enough to show that the two really overlap. A file may be
-    // busy for longer than a reader waits, but never missing.
+    // Watches until the file has changed hands often enough to show that the two really overlap. A file may
+    // be busy for longer than a reader waits, but never missing.
     const std::array hosts{StartHost(kValues[0]), StartHost(kValues[1])};
     int turns = 0;
     for (std::size_t holder = 1; turns < kTurns && !HasFailure() && !IsOverdue(); SleepMs(1)) {

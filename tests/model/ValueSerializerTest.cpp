@@ -65,7 +65,7 @@ TEST(ValueSerializer, AListLeavesOutOnlyWhatItsDefinitionExcludes) {
     const CValueDataList values = MakeValues({{param::kOutput, 1}, {9, 4}});
     std::wstring forPreset, whole;
     values.Save(forPreset, parameters, ValueFeature::Preset);
-    values.Save(whole, parameters, std::nullopt);
+    values.Save(whole, parameters, ValueFeature::Script);
 
     EXPECT_TRUE(forPreset.starts_with(L"<hgs:VM_9>"));
     CValueDataList read;

@@ -77,8 +77,6 @@ TEST(Value, IsShownByItsKindAndRange) {
     };
     const CValueList parameters = MakeParameters();
     for (const auto& c : cases) EXPECT_EQ(parameters.FormatValueText(c.id, c.value), c.expected);
-    EXPECT_EQ(CValue({.min = -100, .max = 100, .kind = ValueKind::IntegerPercent}).FormatValueText(25),
-              L"+25%");
 }
 
 TEST(ValueList, OnlyIdsInBothListsCanChange) {

@@ -61,7 +61,7 @@ std::wstring GetPreviewSummary(const CValueDataList& preview, const CValueList& 
             lines.emplace_back(text::kSummaryEllipsis);
             break;
         }
-        lines.push_back(std::wstring(parameter.GetSummaryName()) + L" = " + parameter.FormatValueText(value));
+        lines.push_back(std::wstring(parameter.GetLongName()) + L" = " + parameter.FormatValueText(value));
     }
     return Join(lines, L"\r\n");
 }

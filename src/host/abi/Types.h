@@ -40,7 +40,6 @@ constexpr OSErr kReadError = -19;
 constexpr OSErr kWriteError = -20;
 constexpr OSErr kParameterError = -50;
 constexpr OSErr kOutOfMemory = -108;
-constexpr OSErr kNullHandle = -109;
 constexpr OSErr kUserCancelled = -128;
 constexpr OSErr kMissingKey = -1715;
 constexpr OSErr kBadFilterParameters = -30100;
