@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +11,7 @@
 namespace vx {
 namespace {
 
-// Pixels in one call of the host. A batch is whole rows, and no tile is nearly this wide.
+// Pixels in one call of the host. A batch is whole rows, or a piece of a row that is longer.
 constexpr int kBatchSize = 10'000;
 
 template <typename Sample>
@@ -49,15 +48,17 @@ abi::OSErr ConvertPlanes(const abi::ColorSpaceSuite& suite, const TColorPlanes<S
     const abi::ColorSpace from = toRgb ? abi::ColorSpace::Lab : abi::ColorSpace::Rgb;
     const abi::ColorSpace to = toRgb ? abi::ColorSpace::Rgb : abi::ColorSpace::Lab;
 
-    assert(0 < area.Width() && area.Width() <= kBatchSize);
-    const int rows = kBatchSize / area.Width();
+    const int columns = std::clamp(area.Width(), 1, kBatchSize);
+    const int rows = kBatchSize / columns;
     std::vector<TEntry<Sample>> entries(kBatchSize);
     for (int top = area.top; top < area.bottom; top += rows) {
-        const Rect batch{area.left, top, area.right, std::min(top + rows, area.bottom)};
-        Pack(planes, batch, entries.data());
-        const auto count = static_cast<std::int16_t>(batch.Width() * batch.Height());
-        if (const abi::SPErr error = convert(from, to, entries.data(), count)) return ToOSErr(error);
-        Unpack(entries.data(), batch, planes);
+        for (int left = area.left; left < area.right; left += columns) {
+            const Rect batch = Intersection(Rect::At({left, top}, {columns, rows}), area);
+            Pack(planes, batch, entries.data());
+            const auto count = static_cast<std::int16_t>(batch.Width() * batch.Height());
+            if (const abi::SPErr error = convert(from, to, entries.data(), count)) return ToOSErr(error);
+            Unpack(entries.data(), batch, planes);
+        }
     }
     return abi::kNoError;
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "devhost/Host.h"
+#include "devhost/Lab.h"
 #include "host/HostError.h"
 #include "host/Pictures.h"
 #include "host/WindowlessModule.h"
@@ -56,6 +57,19 @@ TEST_F(Selectors, OkRecordsTheValuesAndFiltersOnlyTheCurrentLayer) {
                   (devhost::DescriptorEntry{param::kOutput, static_cast<int>(output)}));
         EXPECT_EQ(m_document == m_original, output == OutputTarget::NewLayer);
     }
+}
+
+// Without the window the analysis reads single rows, and these are longer than one call of the host converts.
+TEST_F(Selectors, AVeryWideLabPictureComesOutTheSameWithAndWithoutTheWindow) {
+    m_document = MakeSkin({12'000, 41});
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 11'000; ++x) m_document.colors[2].Set(x, y, 255);
+    devhost::ToggleLab(m_document);
+    devhost::Document silent = m_document;
+
+    EXPECT_EQ(devhost::RunFilter({.entry = Entry}, silent).result, 0);
+    EXPECT_EQ(RunWithWindow([](CApplication&) { return true; }).result, 0);
+    EXPECT_TRUE(silent == m_document);
 }
 
 TEST_F(Selectors, WhateverEndsTheRunBecomesAResult) {
