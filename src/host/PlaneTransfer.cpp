@@ -120,8 +120,9 @@ void CopySelected(TPlaneView<const Sample> colors, TPlaneView<const Byte> select
 template <typename Sample>
 abi::OSErr WriteColors(CRequest& request, const ChannelLayout& channels, const CImageTile& tile) {
     const Rect core = tile.GetCoreInPlanes();
-    // The way through RGB clips vivid Lab colours, and not every host restores what is not selected.
-    const bool spareUnselected = channels.isLab && !tile.GetSelectionMask().IsEmpty();
+    // Not every host restores what is not selected. The way through RGB clips vivid Lab colours there, and
+    // the engine's colour model is coarser than 16 bits.
+    const bool spareUnselected = !tile.GetSelectionMask().IsEmpty();
     for (int i = 0; i < channels.colorCount; ++i) {
         if (const abi::OSErr error = request.FetchOutput(i)) return error;
         const TPlaneView<const Sample> colors = tile.GetColorPlanes<Sample>()[i].Crop(core);

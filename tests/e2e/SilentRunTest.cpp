@@ -110,8 +110,7 @@ TEST_F(SilentRun, LeavesWhatIsNotSelectedWhoeverBlends) {
                 Filtered(original, {.descriptor = SmoothEverything(), .autoMask = autoMask});
             for (int i = 0; i < 3; ++i) {
                 const CChannel& before = original.colors[i];
-                // The engine's colour model is a little coarser than 16 bits.
-                EXPECT_LE(MaxDifference(before, result.colors[i], hole), depth == 16 && !autoMask ? 32 : 0);
+                EXPECT_LE(MaxDifference(before, result.colors[i], hole), 0);
                 EXPECT_LT(MeasureBlotches(result.colors[i], selected),
                           0.75 * MeasureBlotches(before, selected));
             }
