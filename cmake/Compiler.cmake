@@ -25,7 +25,7 @@ endif()
 
 option(VX_FUZZ "Instrument the code for libFuzzer (clang only)")
 if(VX_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(-O2 -fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -88,22 +88,23 @@ bool CanBeSkin(const Cell& cell) {
     return 4 <= cell.saturation && cell.saturation <= 29 && 4 <= cell.lightness && cell.lightness <= 27;
 }
 
-std::int64_t SumNeighbors(const Histogram& histogram, const Cell& cell) {
-    constexpr int kLast = kBuckets - 1;
-    std::int64_t sum = 0;
-    for (int h = std::max(cell.hue - 3, 0); h <= std::min(cell.hue + 3, kLast); ++h)
-        for (int s = cell.saturation - 3; s <= std::min(cell.saturation + 3, kLast); ++s)
-            for (int l = cell.lightness - 2; l <= cell.lightness + 2; ++l)
-                sum += histogram[Cell{h, s, l}.Index()];
-    return sum;
+// Gives each cell the sum of those within `reach` on one axis, along which the index moves by `stride`.
+Histogram SumAlong(const Histogram& histogram, int stride, int reach) {
+    Histogram sums(kCellCount);
+    for (int index = 0; index < kCellCount; ++index) {
+        if (histogram[index] == 0) continue;
+        const int at = index / stride % kBuckets;
+        for (int step = -std::min(reach, at); step <= std::min(reach, kBuckets - 1 - at); ++step)
+            sums[index + step * stride] += histogram[index];
+    }
+    return sums;
 }
 
 std::vector<RankedCell> Smooth(const Histogram& histogram) {
+    const Histogram sums = SumAlong(SumAlong(SumAlong(histogram, kBuckets * kBuckets, 3), kBuckets, 3), 1, 2);
     std::vector<RankedCell> cells(kCellCount);
-    for (int index = 0; index < kCellCount; ++index) {
-        const Cell cell = Cell::At(index);
-        cells[index] = {CanBeSkin(cell) ? SumNeighbors(histogram, cell) : 0, index};
-    }
+    for (int index = 0; index < kCellCount; ++index)
+        cells[index] = {CanBeSkin(Cell::At(index)) ? sums[index] : 0, index};
     return cells;
 }
 

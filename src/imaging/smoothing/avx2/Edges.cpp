@@ -70,7 +70,7 @@ Lanes FirstUnlikeProbe(TPlaneView<const int> plane, int x, int y, int count, Lan
         const Lanes column = x + offset.x + kLaneIndex;
         const Lanes inside = (column >= 0) & (column < plane.Width());
         const Lanes difference = Abs(LoadWhere(inside, from) - center);
-        found = inside & (difference > limit) ? difference << 3 | probe : found;
+        found = (inside & (difference > limit)) ? difference << 3 | probe : found;
     }
     return found;
 }

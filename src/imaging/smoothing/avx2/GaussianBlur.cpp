@@ -23,7 +23,7 @@ Lanes LoadNearest(TPlaneView<Sample> plane, Point at) {
     const int first = std::clamp(at.x, 0, plane.Width() - 1);
     if (first == at.x && first + kLanes <= plane.Width()) return Load(row + first);
     const Lanes samples = Load(row + first, std::min(kLanes, plane.Width() - first));
-    return __builtin_shuffle(samples, Clamp(at.x + kLaneIndex, 0, plane.Width() - 1) - first);
+    return Pick(samples, Clamp(at.x + kLaneIndex, 0, plane.Width() - 1) - first);
 }
 
 Lanes IsOpaque(ConstMaskView transparency, Point at) {

@@ -14,8 +14,13 @@
 // Only code between these two marks may use AVX2, and it all lives in vx::avx2. A compiler flag for the whole
 // file would also catch the inline functions of the headers, and the linker might hand those copies to the
 // plain stages, on a processor that cannot run them.
+#ifdef __clang__
+#define VX_BEGIN_AVX2 _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define VX_END_AVX2 _Pragma("clang attribute pop")
+#else
 #define VX_BEGIN_AVX2 _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
 #define VX_END_AVX2 _Pragma("GCC pop_options")
+#endif
 
 VX_BEGIN_AVX2
 namespace vx::avx2 {
@@ -55,6 +60,20 @@ inline Lanes WrappingAdd(Lanes a, Lanes b) {
 // Bit i tells whether the condition holds in lane i.
 inline unsigned Bits(Lanes condition) {
     return _mm256_movemask_ps(__m256(condition));
+}
+
+// Lane i of the result is lane index[i] of `from`.
+inline Lanes Pick(Lanes from, Lanes index) {
+    return Lanes(_mm256_permutevar8x32_epi32(__m256i(from), __m256i(index)));
+}
+
+// The same from sixteen lanes.
+inline Lanes Pick(Lanes low, Lanes high, Lanes index) {
+#ifdef __clang__
+    return (index & kLanes) != 0 ? Pick(high, index) : Pick(low, index);
+#else
+    return __builtin_shuffle(low, high, index);  // finds cheaper ways for a constant index
+#endif
 }
 
 // ---- Rows
@@ -127,7 +146,7 @@ Lanes LoadCoarse(const Sample* row, int x, int count) {
         samples = LoadWhere(first + kLaneIndex <= (x + count - 1) >> 1, row + first);
     else
         samples = Load(row + first, ((x + count - 1) >> 1) - first + 1);
-    return __builtin_shuffle(samples, ((x & 1) + kLaneIndex) >> 1);
+    return Pick(samples, ((x & 1) + kLaneIndex) >> 1);
 }
 
 // Bit i tells whether byte i of 32 is not 0.
@@ -141,7 +160,7 @@ inline Lanes LoadBytes(const void* from) {
 
 // The even lanes of `first`, then those of `second`.
 inline Lanes EvenLanes(Lanes first, Lanes second) {
-    return __builtin_shuffle(first, second, 2 * kLaneIndex);
+    return Pick(first, second, 2 * kLaneIndex);
 }
 
 // Lane j of block[i] changes places with lane i of block[j].
@@ -152,8 +171,8 @@ inline void Transpose(std::array<Lanes, kLanes>& block) {
             if (i & distance) continue;
             const Lanes a = block[i];
             const Lanes b = block[i + distance];
-            block[i] = __builtin_shuffle(a, b, low);
-            block[i + distance] = __builtin_shuffle(a, b, high);
+            block[i] = Pick(a, b, low);
+            block[i + distance] = Pick(a, b, high);
         }
     };
     exchange(1, Lanes{0, 8, 2, 10, 4, 12, 6, 14}, Lanes{1, 9, 3, 11, 5, 13, 7, 15});
@@ -177,7 +196,7 @@ public:
     explicit CBinLookup(const BinTable& table)
         : m_low(Load(table.data())), m_high(Load(table.data() + kLanes, kBinCount - kLanes)) {}
 
-    Lanes operator[](Lanes bin) const { return __builtin_shuffle(m_low, m_high, bin); }
+    Lanes operator[](Lanes bin) const { return Pick(m_low, m_high, bin); }
 
 private:
     Lanes m_low;

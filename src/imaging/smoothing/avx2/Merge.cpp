@@ -24,7 +24,7 @@ public:
 private:
     Lanes Across(const int* from) const {
         const Lanes samples = LoadWhere(m_needed, from);
-        return (__builtin_shuffle(samples, m_left) + __builtin_shuffle(samples, m_right)) >> 1;
+        return (Pick(samples, m_left) + Pick(samples, m_right)) >> 1;
     }
 
     int m_column;
@@ -48,7 +48,7 @@ Lanes DampLuma(Lanes pull, Lanes edges) {
 
 Lanes DampChroma(Lanes pull, Lanes edges) {
     constexpr Lanes kShiftByEdge = {0, 0, 3, 2, 1};
-    return ~Is(edges, Edge::Strong) & pull >> __builtin_shuffle(kShiftByEdge, edges);
+    return ~Is(edges, Edge::Strong) & pull >> Pick(kShiftByEdge, edges);
 }
 
 template <bool kHasEdges>
