@@ -53,7 +53,7 @@ CPresetManagerDialog::CPresetManagerDialog(CApplication& application)
 // ---- The window
 
 void CPresetManagerDialog::BuildContent() {
-    CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true);
+    CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded();
     frame.AddBlank(10);
     BuildLocationGroup(frame);
     frame.AddBlank(20);

@@ -10,7 +10,7 @@ std::vector<CPreset> CPresetManagerImportDialog::GetCheckedPresets() const {
 }
 
 void CPresetManagerImportDialog::BuildContent() {
-    CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true).SetPadding(15);
+    CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded().SetPadding(15);
     frame.AddBlank(10);
     frame.AddLabel(text::kPresetsToImport);
     m_tree = &frame.Add<CPresetChecklist>(m_offered);

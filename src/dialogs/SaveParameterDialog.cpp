@@ -24,7 +24,7 @@ template <typename Field>
 Field& AddField(CFilterParamGroup& frame, std::wstring_view label, std::wstring_view tooltip, int height) {
     frame.AddBlank(3);
     CFilterParamGroup& row = frame.AddRow();
-    row.AddLabel(label).SetWordWrap(false).SetPreferredSize(85, kLineHeight).SetVertAlign(Align::Start);
+    row.AddLabel(label).SetSingleLine().SetPreferredSize(85, kLineHeight).SetVertAlign(Align::Start);
     Field& field = row.Add<Field>();
     field.SetPreferredSize(250, height).SetTooltip(tooltip);
     return field;

@@ -89,7 +89,7 @@ void CGenericFilterDlg::ResetValues() {
 // ---- Values
 
 void CGenericFilterDlg::OnValueChanged(bool immediate, bool updateControls) {
-    if (updateControls) UpdateControls(true);
+    if (updateControls) UpdateControls();
     m_changes.ShareValues();
     m_preview->GetTabs().RelabelTabs();
     if (m_changes.RecordChanges()) m_preview->ShowValues(m_changes.GetValues());
@@ -98,7 +98,7 @@ void CGenericFilterDlg::OnValueChanged(bool immediate, bool updateControls) {
 
 // The enabling rules adjust a few values. That too must not become a step of the history.
 void CGenericFilterDlg::ShowLoadedValues() {
-    UpdateControls(true);
+    UpdateControls();
     m_changes.AcceptLiveValues();
     OnValueChanged(true, false);
 }
@@ -184,7 +184,7 @@ void CGenericFilterDlg::SetFocus() {
 
 void CGenericFilterDlg::EnableChildren(bool enabled) {
     CFormDialog::EnableChildren(enabled);
-    if (enabled) UpdateControls(true);
+    if (enabled) UpdateControls();
     SetFocus();
 }
 

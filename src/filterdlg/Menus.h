@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/core/ContextMenu.h"
+#include "toolkit/core/ContextMenuProvider.h"
 
 // The context menus of the main window. Controls take them with GetContextMenuProvider.
 

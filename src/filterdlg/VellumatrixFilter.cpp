@@ -74,7 +74,7 @@ void CVellumatrixFilter::StoreWindowState() {
 
 // ---- Values
 
-void CVellumatrixFilter::UpdateControls(bool updateValues) {
+void CVellumatrixFilter::UpdateControls() {
     const CMaskPanel& mask = m_settings->GetMaskPanel();
     if (!mask.IsMaskOn() && GetPickMode() != PickMode::None) SetPickMode(PickMode::None);
     GetLiveValues().SetValue(param::kMaskMatte, mask.GetShownMatte());
@@ -84,7 +84,7 @@ void CVellumatrixFilter::UpdateControls(bool updateValues) {
     m_settings->UpdateState();
     GetPreviewPanel().UpdateEnabling();
     m_side->GetOutputPanel().UpdateEnabling();
-    if (updateValues) UpdateValueControls();
+    UpdateValueControls();
 }
 
 void CVellumatrixFilter::OnValueChanged(bool immediate, bool updateControls) {

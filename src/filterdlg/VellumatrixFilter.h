@@ -15,7 +15,7 @@ public:
     explicit CVellumatrixFilter(CApplication& application) : CGenericFilterDlg(application) {}
 
     void OnValueChanged(bool immediate, bool updateControls) override;
-    void UpdateControls(bool updateValues) override;
+    void UpdateControls() override;
     void LayoutContent() override;
     void OnCommand(CGenericControl* sender, std::optional<Point> point, CommandId id) override;
     bool IsCommandEnabled(CommandId id) const override;

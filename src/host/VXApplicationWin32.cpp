@@ -11,6 +11,7 @@
 #include "model/Texts.h"
 #include "platform/Module.h"
 #include "toolkit/core/MessageBox.h"
+#include "toolkit/core/Shell.h"
 
 namespace vx {
 
@@ -73,7 +74,7 @@ void CVXApplication::ShowUpdateDialog() {
 }
 
 void CVXApplication::ShowHelp() {
-    if (!m_window->OpenModuleDocument(std::wstring(text::kProductName) + text::kHelpFileEnding))
+    if (!OpenModuleDocument(std::wstring(text::kProductName) + text::kHelpFileEnding))
         ShowFailure(*m_window, text::kHelpFileMissing);
 }
 

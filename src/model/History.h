@@ -57,8 +57,6 @@ public:
 
     // Restores the undoable values of `live`. False when there is no such step, or it is the current one.
     bool GoTo(int index, CValueList& live);
-    bool Undo(CValueList& live) { return GoTo(m_index - 1, live); }
-    bool Redo(CValueList& live) { return GoTo(m_index + 1, live); }
 
     // Writes a value that is not undoable into every step and into the base values.
     void PropagateValue(const CValueData& value);

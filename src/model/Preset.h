@@ -38,7 +38,7 @@ public:
     const std::wstring& GetPath() const { return m_path; }
     void SetPath(std::wstring path) { m_path = std::move(path); }
     bool IsBuiltIn() const { return m_isBuiltIn; }
-    void SetBuiltIn(bool isBuiltIn) { m_isBuiltIn = isBuiltIn; }
+    void SetBuiltIn() { m_isBuiltIn = true; }
 
     // False when its file would not be taken for a preset: without a name, or without a value that it stores.
     bool IsStorable(const CValueList& definitions) const;

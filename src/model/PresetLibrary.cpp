@@ -30,7 +30,7 @@ bool ImportPreset(CPreset preset, const std::wstring& folder, const CValueList& 
 }  // namespace
 
 void CPresetLibrary::AddBuiltInPreset(CPreset preset) {
-    preset.SetBuiltIn(true);
+    preset.SetBuiltIn();
     m_presets.insert(std::ranges::partition_point(m_presets, &CPreset::IsBuiltIn), std::move(preset));
 }
 

@@ -46,7 +46,7 @@ TEST(Bracketing, ATabCanUndoItsValueUnlessThatIsThePresentOne) {
     EXPECT_FALSE(same.GetHistory().CanUndo());
     session.RestorePreview(changed.GetId());
     EXPECT_EQ(live.GetValue(param::kThreshold), 24);
-    ASSERT_TRUE(session.GetHistory().Undo(live));
+    ASSERT_TRUE(session.GetHistory().GoTo(session.GetHistory().GetIndex() - 1, live));
     EXPECT_EQ(live.GetValue(param::kThreshold), 20);
 }
 

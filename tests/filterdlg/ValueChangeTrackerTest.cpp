@@ -43,7 +43,7 @@ TEST_F(ValueChanges, ALongDragIsOneStepFromTheValueBeforeIt) {
 
 TEST_F(ValueChanges, AnUndoReachesThePreviewAndKeepsTheStepToRedo) {
     Change(param::kFine, 5);
-    ASSERT_TRUE(history.Undo(live));
+    ASSERT_TRUE(history.GoTo(history.GetIndex() - 1, live));
     tracker.AcceptLiveValues();
 
     EXPECT_TRUE(tracker.RecordChanges());

@@ -228,7 +228,7 @@ TEST_F(Documents, ALargeOneIsReadInLinearTime) {
     std::string entries, openings, closings;
     for (int number = 1; number <= kCount; ++number) {
         const std::string name = "rdf:_" + std::to_string(number) + '>';
-        entries += '<' + name + (number < kCount ? "0,1</" : "0,9</") + name;
+        entries.append("<").append(name).append(number < kCount ? "0,1</" : "0,9</").append(name);
         openings += '<' + name;
         closings += "</" + name;
     }

@@ -21,6 +21,8 @@ protected:
         m_history.AddEntry({{CHistoryValueData({id, value}, oldValue, m_values)}, CValueDataList(m_values)});
     }
 
+    bool Undo() { return m_history.GoTo(m_history.GetIndex() - 1, m_values); }
+    bool Redo() { return m_history.GoTo(m_history.GetIndex() + 1, m_values); }
     int GetFine() const { return m_values.GetValue(param::kFine); }
 
     std::int64_t m_nowMs = 1'000'000;
@@ -58,28 +60,28 @@ TEST_F(Editing, ChangesMergeForHalfASecondAndNeverBackwardsInTime) {
 TEST_F(Editing, UndoAndRedoWalkTheStepsAndANewChangeDropsTheRest) {
     EXPECT_FALSE(m_history.CanUndo() || m_history.CanRedo());
     for (const int fine : {1, 2, 3}) Change(600, param::kFine, fine);
-    EXPECT_FALSE(m_history.Redo(m_values));
+    EXPECT_FALSE(Redo());
     EXPECT_FALSE(m_history.GoTo(2, m_values));
 
     for (const int fine : {2, 1, 0}) {
-        ASSERT_TRUE(m_history.CanUndo() && m_history.Undo(m_values));
+        ASSERT_TRUE(m_history.CanUndo() && Undo());
         EXPECT_EQ(GetFine(), fine);
     }
-    EXPECT_FALSE(m_history.CanUndo() || m_history.Undo(m_values));
-    ASSERT_TRUE(m_history.CanRedo() && m_history.Redo(m_values));
+    EXPECT_FALSE(m_history.CanUndo() || Undo());
+    ASSERT_TRUE(m_history.CanRedo() && Redo());
     EXPECT_EQ(GetFine(), 1);
 
     Change(0, param::kFine, 9);  // the step that is current now is 1200 ms old
     EXPECT_EQ(m_history.GetEntries().size(), 2U);
     EXPECT_FALSE(m_history.CanRedo());
-    ASSERT_TRUE(m_history.Undo(m_values));
+    ASSERT_TRUE(Undo());
     EXPECT_EQ(GetFine(), 1);
 }
 
 TEST_F(Editing, AValueThatIsNotUndoableStaysAndIsWrittenIntoEveryStep) {
     Change(0, param::kFine, 1);
     m_values.SetValue(param::kMaskMatte, MaskMatte::White);
-    ASSERT_TRUE(m_history.Undo(m_values));
+    ASSERT_TRUE(Undo());
     EXPECT_EQ(m_values.GetValueAs<MaskMatte>(param::kMaskMatte), MaskMatte::White);
 
     m_history.SetBaseValues({});
@@ -94,19 +96,19 @@ TEST_F(Editing, EachPreviewKeepsItsValuesAndItsPlaceInItsHistory) {
     const int second = m_session.CreatePreview().GetId();
     Change(600, param::kFine, 2);
     Change(600, param::kFine, 3);
-    m_history.Undo(m_values);
+    Undo();
     ASSERT_TRUE(m_session.StorePreview(second));
     m_history.SetBaseValues(MakeValues({{param::kFine, -9}}));
 
     ASSERT_TRUE(m_session.RestorePreview(first));
     EXPECT_EQ(GetFine(), 1);
     EXPECT_FALSE(m_history.CanRedo());
-    ASSERT_TRUE(m_history.Undo(m_values));
+    ASSERT_TRUE(Undo());
     EXPECT_EQ(GetFine(), -9) << "the base values are shared";
 
     ASSERT_TRUE(m_session.RestorePreview(second));
     EXPECT_EQ(GetFine(), 2);
-    ASSERT_TRUE(m_history.Redo(m_values));
+    ASSERT_TRUE(Redo());
     EXPECT_EQ(GetFine(), 3);
 
     ASSERT_TRUE(m_session.DeletePreview(second));

@@ -388,8 +388,8 @@ std::vector<MenuItem> CWindowDriver::GetMenuItems() {
     const HWND window = WaitForMenu();
     return OnWindowThread([&] {
         const HMENU menu = GetMenuOf(window);
-        std::vector<MenuItem> items;
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) items.push_back(ReadMenuItem(menu, i));
+        std::vector<MenuItem> items(std::max(GetMenuItemCount(menu), 0));
+        for (int i = 0; i < std::ssize(items); ++i) items[i] = ReadMenuItem(menu, i);
         return items;
     });
 }
@@ -423,7 +423,7 @@ std::wstring CWindowDriver::AnswerMessageBox(int button) {
     const HWND box = WaitForMatch("a message box", nullptr, 0, [&](HWND window) {
         return HasClass(window, kDialogClass) && IsWindowVisible(findButton(window));
     });
-    const std::wstring message = GetText(WaitForMatch("the text of a message box", box, 0, [](HWND window) {
+    std::wstring message = GetText(WaitForMatch("the text of a message box", box, 0, [](HWND window) {
         return HasClass(window, L"Static") && (GetWindowLongW(window, GWL_STYLE) & SS_TYPEMASK) != SS_ICON;
     }));
     Click(findButton(box));

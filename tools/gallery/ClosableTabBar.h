@@ -11,9 +11,9 @@ namespace vx {
 class CClosableTabBar : public CTabBar {
 public:
     CClosableTabBar(CGenericControl* parent, int tabCount) : CTabBar(parent) {
-        SetIndentTabs(true);
+        SetClosable();
         SetFirstTabX(10);
-        SetDrawBaseFrame(false);
+        HideTopLine();
         CreateTabList<CTabDropDown>(*this);
         SetTooltip(L"Closable tabs");
         for (int number = 1; number <= tabCount; ++number) {

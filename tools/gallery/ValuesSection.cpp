@@ -31,7 +31,7 @@ public:
 
 private:
     void BuildContent() override {
-        CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded(true).SetLeadingSpace(10).SetSpacing(10);
+        CFilterParamGroup& frame = AddFrameGroup().SetAlwaysPadded().SetLeadingSpace(10).SetSpacing(10);
         frame.AddGroup(L"Light Bar")
             .SetCaptionStyle(CaptionStyle::LightBar)
             .AddLabel(L"A label wraps its words when the line is too short for all of them, as this one is.")

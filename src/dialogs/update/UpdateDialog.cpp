@@ -5,6 +5,7 @@
 #include "dialogs/update/UpdateServer.h"
 #include "model/Preferences.h"
 #include "model/Texts.h"
+#include "toolkit/core/Shell.h"
 
 namespace vx {
 namespace {

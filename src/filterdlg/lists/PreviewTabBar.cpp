@@ -19,7 +19,7 @@ CPreviewTabBar::CPreviewTabBar(CGenericControl* parent, CApplication& applicatio
                                std::function<void()> onTabActivated)
     : CTabBar(parent), m_session(application.GetSession()), m_onTabActivated(std::move(onTabActivated)) {
     SetFirstTabX(10);
-    SetDrawBaseFrame(false);
+    HideTopLine();
     CreateTabList<CPreviewTabDropDown>(*this, application);
 }
 
@@ -106,7 +106,7 @@ bool CPreviewTabBar::CloseTabAt(int index) {
 }
 
 void CPreviewTabBar::CloseTab(int index) {
-    if (CloseTabAt(index)) GetDialog()->UpdateControls(true);
+    if (CloseTabAt(index)) GetDialog()->UpdateControls();
 }
 
 void CPreviewTabBar::CloseOtherTabs() {

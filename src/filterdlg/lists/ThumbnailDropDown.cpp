@@ -27,7 +27,7 @@ class CThumbnailDropDown::CModeCheckbox final : public CImageCheckbox {
 public:
     CModeCheckbox(CGenericControl* parent, std::wstring_view caption, CThumbnailDropDown& owner, bool on)
         : CImageCheckbox(parent, caption, owner.m_thumbnailsOn), m_owner(owner) {
-        SetRadioMode(true).SetOnValue(on).SetButtonKind(ButtonKind::Plain);
+        SetRadioMode().SetOnValue(on).SetButtonKind(ButtonKind::Plain);
         SetPreferredSize(75, kOptionHeight).SetFontStyle(FontStyle::Small).SetTextAlign(TextAlign::Center);
     }
 

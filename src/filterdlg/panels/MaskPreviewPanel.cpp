@@ -25,7 +25,7 @@ std::wstring FormatHue(const ColorReading& reading) {
 }
 
 CFilterLabel& AddReadoutLabel(CFilterParamGroup& line, std::wstring_view caption, int width) {
-    CFilterLabel& label = line.AddLabel(caption).SetWordWrap(false);
+    CFilterLabel& label = line.AddLabel(caption).SetSingleLine();
     label.SetPreferredSize(width, kReadoutLineHeight).SetFontStyle(FontStyle::Small);
     return label;
 }

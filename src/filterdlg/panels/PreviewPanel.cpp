@@ -53,7 +53,7 @@ CPreviewPanel::CPreviewPanel(CGenericControl* parent, CApplication& application,
     AddViewButtons();
 
     m_tabs = &Add<CPreviewTabBar>(application, std::move(onTabActivated));
-    m_tabs->SetIndentTabs(true);
+    m_tabs->SetClosable();
     m_tabs->SetAlign(Align::FillInset, Align::Start).SetInsets({.left = 1, .right = 1});
     m_tabs->SetTooltip(text::kPreviewTitle);
     m_tabs->SetContextMenuProvider(GetContextMenuProvider<C1255ContextMenuProvider>());
@@ -71,7 +71,7 @@ CPreviewPanel::CPreviewPanel(CGenericControl* parent, CApplication& application,
 void CPreviewPanel::AddViewButtons() {
     for (const SplitChoice& choice : kSplitChoices) {
         auto& button = GetCaptionStrip().Add<CImageCheckbox>(L"", m_splitMode);
-        button.SetRadioMode(true).SetOnValue(static_cast<int>(choice.mode));
+        button.SetRadioMode().SetOnValue(static_cast<int>(choice.mode));
         button.SetButtonKind(ButtonKind::Flat).SetImages(choice.image, choice.disabledImage);
         button.SetWidth(26).SetTooltip(choice.tooltip).SetCommandId(choice.command);
     }

@@ -1,7 +1,5 @@
 #include "filterdlg/preview/Zoom.h"
 
-#include <ranges>
-
 namespace vx {
 namespace {
 
@@ -19,9 +17,10 @@ float GetZoomStepAbove(float zoom) {
 }
 
 float GetZoomStepBelow(float zoom) {
-    for (const int step : std::views::reverse(kZoomSteps))
-        if (static_cast<float>(step) < zoom) return static_cast<float>(step);
-    return kMinZoom;
+    float below = kMinZoom;
+    for (const int step : kZoomSteps)
+        if (static_cast<float>(step) < zoom) below = static_cast<float>(step);
+    return below;
 }
 
 float SliderValueToZoom(int value) {

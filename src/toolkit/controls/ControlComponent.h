@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "toolkit/controls/ValueHolder.h"
-#include "toolkit/draw/Color.h"
 
 namespace vx {
 
@@ -32,26 +30,5 @@ private:
     CGenericControl& m_owner;
     Rect m_rect;
 };
-
-// A component that shows and edits the value of a holder, which must outlive it.
-class CValueComponent : public CControlComponent {
-public:
-    virtual ~CValueComponent() = default;
-
-    virtual int GetValue() const { return m_holder.GetValue(); }
-    virtual void SetValue(int value) { m_holder.SetValue(value); }
-
-protected:
-    CValueComponent(CGenericControl& owner, CValueHolder& holder)
-        : CControlComponent(owner), m_holder(holder) {}
-
-    CValueHolder& GetValueHolder() const { return m_holder; }
-
-private:
-    CValueHolder& m_holder;
-};
-
-// The colour of a control's text: lighter under the mouse, grey while it is disabled.
-Color GetStateTextColor(const ControlDraw& dc, const CGenericControl& control);
 
 }  // namespace vx

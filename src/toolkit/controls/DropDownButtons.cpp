@@ -3,8 +3,8 @@
 #include <string>
 
 #include "toolkit/controls/GenericDropDown.h"
-#include "toolkit/controls/Triangle.h"
 #include "toolkit/core/Mouse.h"
+#include "toolkit/draw/Triangle.h"
 
 namespace vx {
 

@@ -10,8 +10,8 @@ public:
     explicit CFilterLabel(CGenericControl* parent, std::wstring_view caption = {});
 
     // Wrapped text, the default, starts at the top; a single line is centred vertically.
-    CFilterLabel& SetWordWrap(bool wrap) {
-        m_wordWrap = wrap;
+    CFilterLabel& SetSingleLine() {
+        m_wordWrap = false;
         return *this;
     }
 

@@ -30,8 +30,8 @@ CGenericButton& CGenericButton::SetImagePosition(ImagePosition position) {
     return *this;
 }
 
-CGenericButton& CGenericButton::SetAutoRepeat(bool autoRepeat) {
-    m_autoRepeat = autoRepeat;
+CGenericButton& CGenericButton::SetAutoRepeat() {
+    m_autoRepeat = true;
     return *this;
 }
 

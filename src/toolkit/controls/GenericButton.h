@@ -23,7 +23,7 @@ public:
     CGenericButton& SetImagePosition(ImagePosition position);
     // While such a button is held, OnLButtonDown is called again and again.
     bool GetAutoRepeat() const { return m_autoRepeat; }
-    CGenericButton& SetAutoRepeat(bool autoRepeat);
+    CGenericButton& SetAutoRepeat();
 
     virtual bool IsPressed() const { return IsCaptured(); }
     virtual bool IsChecked() const { return false; }

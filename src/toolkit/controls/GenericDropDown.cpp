@@ -27,7 +27,7 @@ CGenericDropDown::CGenericDropDown(CGenericControl* parent, std::wstring_view ca
       m_popup(*this) {
     if (caption.empty()) return;
     CFilterLabel& label = Add<CFilterLabel>(caption);
-    label.SetWordWrap(false);
+    label.SetSingleLine();
     m_label = &label;
 }
 

@@ -7,7 +7,7 @@ namespace vx {
 
 void CLabel::OnPaint(ControlDraw& dc) const {
     const CGenericControl& owner = GetOwner();
-    TextStyle style{.font = owner.GetFontStyle(), .color = GetStateTextColor(dc, owner)};
+    TextStyle style{.font = owner.GetFontStyle(), .color = owner.GetStateTextColor(dc)};
     if (m_text.empty()) style.align = owner.GetTextAlign();
     if (owner.IsEnabled()) style.shadow = dc.GetTextShadowColor();
     dc.DrawText(m_text.empty() ? owner.GetCaption() : m_text, GetOwnerRect(), style);

@@ -19,7 +19,7 @@ struct PartColors {
 };
 
 PartColors GetPartColors(const ControlDraw& dc, bool pressed) {
-    const Color light = Darken(dc.GetRole4Color());
+    const Color light = Darken(dc.GetListBackgroundColor());
     constexpr Color kDark = GrayColor(63);
     return pressed ? PartColors{kDark, light} : PartColors{light, kDark};
 }

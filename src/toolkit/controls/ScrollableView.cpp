@@ -65,11 +65,15 @@ void CScrollableView::OnMouseLeave() {
 }
 
 void CScrollableView::OnLButtonDown(Point point) {
-    Press(point, &CScrollableView::OnContentLButtonDown);
+    PressBarAt(point);
+    Invalidate();
 }
 
 void CScrollableView::OnLButtonDblClk(Point point) {
-    Press(point, &CScrollableView::OnContentLButtonDblClk);
+    if (PressBarAt(point))
+        Invalidate();
+    else
+        SendToContent(point, &CScrollableView::OnContentLButtonDblClk);
 }
 
 void CScrollableView::OnLButtonUp(Point point) {
@@ -95,14 +99,11 @@ CScrollBar* CScrollableView::GetPressedBar() {
     return nullptr;
 }
 
-void CScrollableView::Press(Point point, ContentHandler onContent) {
+bool CScrollableView::PressBarAt(Point point) {
     if (CScrollBar* unreleased = GetPressedBar()) unreleased->OnLButtonUp();
-    if (CScrollBar* bar = GetBarAt(point)) {
-        bar->OnLButtonDown(point);
-        Invalidate();
-    } else {
-        SendToContent(point, onContent);
-    }
+    CScrollBar* bar = GetBarAt(point);
+    if (bar) bar->OnLButtonDown(point);
+    return bar != nullptr;
 }
 
 void CScrollableView::SendToContent(Point point, ContentHandler handler) {

@@ -40,7 +40,6 @@ protected:
     // `visible` is GetVisibleRect: its top-left corner is drawn at (0, 0).
     virtual void OnPaintContent(ControlDraw& dc, const Rect& visible) = 0;
 
-    virtual void OnContentLButtonDown(Point /*client*/, Point /*content*/) {}
     virtual void OnContentLButtonDblClk(Point /*client*/, Point /*content*/) {}
     virtual void OnContentLButtonUp(Point /*client*/, Point /*content*/) {}
     virtual void OnContentMouseHover(Point /*client*/, Point /*content*/) {}
@@ -52,7 +51,7 @@ private:
     void UpdateScrollBars();
     CScrollBar* GetBarAt(Point point);
     CScrollBar* GetPressedBar();
-    void Press(Point point, ContentHandler onContent);
+    bool PressBarAt(Point point);
     void SendToContent(Point point, ContentHandler handler);
 
     Size m_contentSize;

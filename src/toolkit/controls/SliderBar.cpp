@@ -72,9 +72,9 @@ void CSliderBar::PaintThumb(ControlDraw& dc, Point center) const {
     if (GetOwner().IsEnabled()) {
         dc.FillPolygon(outline, dc.GetFieldColor());
         dc.FillGradient({x - kHalfThumb + 1, y + 1, x + kHalfThumb, y + 6}, dc.GetFieldColor(),
-                        dc.GetRole10Color(), GradientDirection::TopToBottom);
+                        dc.GetRaisedEdgeColor(), GradientDirection::TopToBottom);
     } else {
-        dc.FillPolygon(outline, dc.GetRole10Color());
+        dc.FillPolygon(outline, dc.GetRaisedEdgeColor());
     }
     dc.DrawPolyline(outline, dc.GetBoxOutlineColor());
 }

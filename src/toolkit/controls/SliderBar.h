@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/controls/ControlComponent.h"
 #include "toolkit/controls/SliderScale.h"
+#include "toolkit/controls/ValueComponent.h"
 
 namespace vx {
 

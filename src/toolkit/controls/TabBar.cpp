@@ -133,7 +133,7 @@ void CTabBar::OnPaint(ControlDraw& dc) {
 
     for (int index = GetTabCount() - 1; index >= 0; --index)
         if (index != m_selectedIndex) DrawTab(dc, index);
-    dc.DrawLine({left, bottom - 1}, {right, bottom - 1}, dc.GetRole10Color());
+    dc.DrawLine({left, bottom - 1}, {right, bottom - 1}, dc.GetRaisedEdgeColor());
     if (IsEnabled()) dc.DrawLine({left, bottom - 2}, {right, bottom - 2}, dc.GetCaptionColor());
     // Last, so that it opens into the page below.
     if (GetTab(m_selectedIndex)) DrawTab(dc, m_selectedIndex);
@@ -149,7 +149,7 @@ void CTabBar::DrawTab(ControlDraw& dc, int index) {
     const Rect rect = tab.GetPlace().tab.Moved(scroll);
     const Color face = selected ? GetBackgroundColor(dc) : dc.GetCaptionColor();
     dc.FillGradient(rect, Lighten(face), face, GradientDirection::TopToBottom);
-    DrawTabOutline(dc, rect, selected ? dc.GetRole10Color() : dc.GetCaptionColor());
+    DrawTabOutline(dc, rect, selected ? dc.GetRaisedEdgeColor() : dc.GetCaptionColor());
     if (raised) DrawTabOutline(dc, rect.Inflated(1, 0).Moved({0, -1}), dc.GetCaptionColor());
 
     dc.DrawText(GetTabLabel(index), tab.GetPlace().caption.Moved(contentShift),
@@ -195,7 +195,7 @@ void CTabBar::SelectTabAt(Point point) {
     const TWeakRef self(this);
     if (index == kNoTab || !SelectTab(index) || !self) return;
     Invalidate();
-    GetDialog()->UpdateControls(true);
+    GetDialog()->UpdateControls();
 }
 
 void CTabBar::OnMouseHover(Point point) {

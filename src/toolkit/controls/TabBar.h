@@ -30,7 +30,7 @@ public:
     void SetSelectedIndex(int index);
 
     // Gives the tabs crosses, which call CloseTab.
-    void SetIndentTabs(bool closable) { m_closable = closable; }
+    void SetClosable() { m_closable = true; }
 
     int GetScrollOffset() const { return m_scrollOffset; }
     bool CanScrollLeft() const { return m_scrollOffset > 0; }
@@ -73,8 +73,7 @@ protected:
         return static_cast<List&>(*m_tabList);
     }
     void SetFirstTabX(int x) { m_firstTabX = x; }
-    // The dark line along the top edge.
-    void SetDrawBaseFrame(bool draw) { m_topLine = draw; }
+    void HideTopLine() { m_topLine = false; }
     // Does not redraw.
     void SetScrollOffset(int offset) { m_scrollOffset = std::max(offset, 0); }
 

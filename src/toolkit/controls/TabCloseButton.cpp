@@ -8,9 +8,7 @@ constexpr int kFrameDistance = 3;
 
 }  // namespace
 
-CTabCloseButton::CTabCloseButton(CGenericControl* tabBar) : CPushButton(tabBar) {
-    SetCreateWindow(false);
-}
+CTabCloseButton::CTabCloseButton(CGenericControl* tabBar) : CPushButton(tabBar) {}
 
 void CTabCloseButton::DrawFace(ControlDraw& dc, const Rect& rect) {
     const int push = m_pressed ? 1 : 0;

@@ -19,6 +19,7 @@ public:
 
     bool IsPressed() const override { return m_pressed; }
     bool IsEnabled() const override { return GetParent()->IsEnabled(); }
+    const ControlWindowClass* GetWindowClass() const override { return nullptr; }
     void OnClick(Point) override { m_clicked = true; }
 
 private:

@@ -6,9 +6,8 @@ namespace vx {
 
 CTabDropDown::CTabDropDown(CGenericControl* parent, CTabBar& tabBar)
     : CSpinDropDown(parent), m_tabBar(tabBar) {
-    GetPreviousButton().SetAutoRepeat(true).SetImages(ThemeBitmap::ScrollRight,
-                                                      ThemeBitmap::ScrollRightDisabled);
-    GetNextButton().SetAutoRepeat(true).SetImages(ThemeBitmap::ScrollLeft, ThemeBitmap::ScrollLeftDisabled);
+    GetPreviousButton().SetAutoRepeat().SetImages(ThemeBitmap::ScrollRight, ThemeBitmap::ScrollRightDisabled);
+    GetNextButton().SetAutoRepeat().SetImages(ThemeBitmap::ScrollLeft, ThemeBitmap::ScrollLeftDisabled);
 }
 
 void CTabDropDown::BuildList() {

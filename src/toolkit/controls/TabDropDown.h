@@ -15,8 +15,6 @@ public:
     void BuildList() override;
 
 protected:
-    CTabBar& GetTabBar() const { return m_tabBar; }
-
     void OnSelect(const TreeItem* item, bool byUser) override;
     void SpinPrevious() override;
     void SpinNext() override;

@@ -57,7 +57,7 @@ public:
     void OnCreate(bool update) override;
     void SetRect(const Rect& rect) override;
     bool IsTabStop() const override { return true; }
-    Color GetBackgroundColor(const ControlDraw& dc) const override { return dc.GetRole4Color(); }
+    Color GetBackgroundColor(const ControlDraw& dc) const override { return dc.GetListBackgroundColor(); }
     void OnMouseWheel(Point point, int delta) override;
     bool OnKeyDown(int key) override;
 

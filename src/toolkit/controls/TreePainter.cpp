@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/controls/TreeControl.h"
-#include "toolkit/controls/Triangle.h"
+#include "toolkit/draw/Triangle.h"
 
 namespace vx {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/controls/GenericButton.h"
-#include "toolkit/controls/Triangle.h"
 #include "toolkit/core/ContextMenu.h"
+#include "toolkit/draw/Triangle.h"
 
 namespace vx {
 namespace {
@@ -54,7 +54,7 @@ void CValueDropDownBox::ShowPopup() {
     if (owner && chosen > 0) SetValue(*offered[chosen - 1].value);
 }
 
-void CValueDropDownBox::MoveSelection(Step move) {
+void CValueDropDownBox::MoveSelection(SelectionMove move) {
     const int count = static_cast<int>(m_entries.size());
     const int direction = GetSearchDirection(move);
     int index = GetCurrentIndex() + direction;
@@ -77,7 +77,7 @@ void CValueDropDownBox::OnPaint(ControlDraw& dc) const {
     PaintFrame(dc, textPart, m_button.HasFocus());
     PaintFrame(dc, arrowPart, false);
 
-    const Color color = GetStateTextColor(dc, m_button);
+    const Color color = m_button.GetStateTextColor(dc);
     if (IsSmall(font))
         DrawSmallDownTriangle(dc, arrowPart, color);
     else

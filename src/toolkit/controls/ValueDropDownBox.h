@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/controls/ControlComponent.h"
 #include "toolkit/controls/SelectionMove.h"
+#include "toolkit/controls/ValueComponent.h"
 #include "toolkit/draw/ControlDraw.h"
 
 namespace vx {
@@ -16,8 +16,6 @@ class CGenericButton;
 // A box with an arrow that shows the entry of the current value and offers the others in a popup menu.
 class CValueDropDownBox : public CValueComponent {
 public:
-    using Step = SelectionMove;
-
     // The box takes its frame and its pressed look from the owner.
     CValueDropDownBox(CGenericButton& owner, CValueHolder& holder);
 
@@ -35,7 +33,7 @@ public:
     // Waits for the user, then sets the value that they chose, if any.
     void ShowPopup();
     // Sets the value of another entry, skipping separators and stopping at the ends.
-    void MoveSelection(Step move);
+    void MoveSelection(SelectionMove move);
 
     void OnPaint(ControlDraw& dc) const;
 

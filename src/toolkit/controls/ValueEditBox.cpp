@@ -163,7 +163,7 @@ void CValueEditBox::PaintIdle(ControlDraw& dc) const {
     const Rect box = GetOwnerRect();
     dc.DrawText(
         m_editor.FormatValue(), GetTextRect(),
-        {.font = owner.GetFontStyle(), .color = GetStateTextColor(dc, owner), .align = TextAlign::Right});
+        {.font = owner.GetFontStyle(), .color = owner.GetStateTextColor(dc), .align = TextAlign::Right});
     if (owner.IsEnabled() && owner.IsHot())
         dc.DrawFrame({box.left + 2, box.top + 2, box.right - 2, box.bottom - 1},
                      Darken(owner.GetBackgroundColor(dc)));
@@ -180,7 +180,7 @@ void CValueEditBox::PaintEditing(ControlDraw& dc) {
 
     if (const auto selection = m_editor.GetSelection(); !selection.IsEmpty()) {
         const Rect selected{m_edges[selection.begin], field.top, m_edges[selection.end], field.bottom};
-        dc.FillRect(selected, dc.GetRole10Color());
+        dc.FillRect(selected, dc.GetRaisedEdgeColor());
         // The Silver theme's highlight is nearly white itself.
         const Color ink = dc.GetTheme() == ColorTheme::Silver ? dc.GetDefaultColor() : dc.GetFieldColor();
         dc.DrawText(m_editor.GetSelectedText(), selected, {.font = font, .color = ink});

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "toolkit/controls/ControlComponent.h"
 #include "toolkit/controls/NumberEditor.h"
+#include "toolkit/controls/ValueComponent.h"
 
 namespace vx {
 

@@ -1,6 +1,7 @@
 #include "toolkit/core/ContextMenu.h"
 
 #include <string>
+#include <tuple>
 
 #include "model/Texts.h"
 #include "toolkit/core/GenericDialog.h"
@@ -86,7 +87,7 @@ void CContextMenu::AppendSeparator() {
 void CContextMenu::AppendSubMenu(std::wstring_view text, CContextMenu subMenu) {
     const auto handle = reinterpret_cast<UINT_PTR>(subMenu.GetHandle());
     if (handle && AppendMenuW(m_menu.get(), MF_POPUP, handle, EscapeAmpersands(text).c_str()))
-        subMenu.m_menu.release();  // it is destroyed with this menu now
+        std::ignore = subMenu.m_menu.release();  // it is destroyed with this menu now
 }
 
 int CContextMenu::GetItemCount() const {
@@ -113,27 +114,6 @@ int CContextMenu::Track(CGenericControl& control, Point point) {
     // The menu has swallowed the release of the button that opened it.
     if (dialog) dialog->ReleaseMouse();
     return command;
-}
-
-CContextMenu& CContextMenuProvider::GetMenu() {
-    if (!m_menu) {
-        auto menu = std::make_unique<CContextMenu>();
-        FillMenu(*menu);
-        m_menu = std::move(menu);
-    }
-    return *m_menu;
-}
-
-CContextMenuProviderRef::CContextMenuProviderRef(CContextMenuProvider*& registration)
-    : m_provider(registration) {
-    m_provider->m_registration = &registration;
-    ++m_provider->m_useCount;
-}
-
-void CContextMenuProviderRef::Release(CContextMenuProvider* provider) {
-    if (--provider->m_useCount > 0) return;
-    *provider->m_registration = nullptr;
-    delete provider;
 }
 
 }  // namespace vx

@@ -50,7 +50,6 @@ void ReportFailure(HWND owner, DWORD error) {
 bool CDialogWindow::Create(CGenericDialog& dialog, HWND owner, std::wstring_view title) {
     using Frame = CGenericDialog::Frame;
     DWORD style = WS_POPUP | WS_CLIPCHILDREN | DS_CENTER | DS_SHELLFONT | DS_3DLOOK;
-    if (!title.empty()) style |= WS_CAPTION;
     if (dialog.m_frame != Frame::Modeless) style |= WS_CAPTION | DS_MODALFRAME;
     if (dialog.m_frame == Frame::Resizable) style |= WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX;
     const EmptyTemplate layout{.header = {.style = style, .x = 100, .y = 100, .cx = 600, .cy = 400}};

@@ -183,6 +183,11 @@ Color CGenericControl::GetBackgroundColor(const ControlDraw& dc) const {
     return m_parent ? m_parent->GetBackgroundColor(dc) : dc.GetBlackColor();
 }
 
+Color CGenericControl::GetStateTextColor(const ControlDraw& dc) const {
+    if (!IsEnabled()) return dc.GetDisabledTextColor();
+    return IsHot() ? Lighten(dc.GetTextColor()) : dc.GetTextColor();
+}
+
 void CGenericControl::OnCreate(bool update) {
     if (m_window) return;
     CreateNativeWindow();
@@ -201,7 +206,7 @@ bool CGenericControl::OnSetCursor(Point) {
 }
 
 void CGenericControl::CreateNativeWindow() {
-    if (!m_window && m_createWindow && GetWindowClass() && GetDialogWindow()) CControlWindow::Create(*this);
+    if (!m_window && GetWindowClass() && GetDialogWindow()) CControlWindow::Create(*this);
 }
 
 void CGenericControl::DestroyNativeWindow() {

@@ -10,7 +10,7 @@
 #include "platform/Geometry.h"
 #include "platform/Win32.h"
 #include "toolkit/core/CommandId.h"
-#include "toolkit/core/ContextMenu.h"
+#include "toolkit/core/ContextMenuProvider.h"
 #include "toolkit/core/Layout.h"
 #include "toolkit/core/WeakRef.h"
 #include "toolkit/draw/Color.h"
@@ -102,7 +102,6 @@ public:
     CGenericControl& SetInsets(const Insets& insets) { return Set(m_placement.insets, insets); }
     CGenericControl& SetLeftInset(int inset) { return Set(m_placement.insets.left, inset); }
     CGenericControl& SetTopInset(int inset) { return Set(m_placement.insets.top, inset); }
-    CGenericControl& SetRightInset(int inset) { return Set(m_placement.insets.right, inset); }
     CGenericControl& SetBottomInset(int inset) { return Set(m_placement.insets.bottom, inset); }
 
     // The layout skips an excluded control and all that it holds, and SetRect leaves their windows alone.
@@ -165,7 +164,7 @@ public:
     bool IsEnableAllowed() const { return m_enableAllowed; }
 
     // The mouse is over the control's window. Frozen while a button is held.
-    virtual bool IsHot() const { return m_hot; }
+    bool IsHot() const { return m_hot; }
     void SetHot(bool hot) { m_hot = hot; }
     virtual bool IsMouseOver() const { return IsHot(); }
     // From the left press on this control to the release. Already false in OnLButtonUp.
@@ -189,6 +188,8 @@ public:
 
     // The colour of the control's surroundings, asked of its ancestors in turn.
     virtual Color GetBackgroundColor(const ControlDraw& dc) const;
+    // The colour of its text: lighter under the mouse, grey while it is disabled.
+    Color GetStateTextColor(const ControlDraw& dc) const;
 
     // ---- The native window
 
@@ -200,8 +201,6 @@ public:
     HWND GetWindow() const { return m_window; }
     bool HasWindow() const { return m_window != nullptr; }
     HWND GetDialogWindow() const;
-    // Off for a part that its owner paints and hands the mouse.
-    void SetCreateWindow(bool create) { m_createWindow = create; }
 
     // ---- What kind of control this is
 
@@ -284,7 +283,6 @@ private:
     HWND m_window = nullptr;
     WNDPROC m_nativeProcedure = nullptr;
 
-    bool m_createWindow = true;
     bool m_visible = true;
     bool m_concealed = false;
     bool m_enabled = true;

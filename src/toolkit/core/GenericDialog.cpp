@@ -1,17 +1,13 @@
 #include "toolkit/core/GenericDialog.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <iterator>
 
 #include "model/Preferences.h"
-#include "platform/Module.h"
 #include "toolkit/core/DialogEnvironment.h"
 #include "toolkit/core/DialogGeometry.h"
 #include "toolkit/core/DialogWindow.h"
 #include "toolkit/core/ModalLoop.h"
-#include "toolkit/core/ModuleDocument.h"
 #include "toolkit/draw/ControlDraw.h"
 
 namespace vx {
@@ -38,12 +34,6 @@ Rect GetWorkArea(HMONITOR monitor) {
     MONITORINFO info{.cbSize = sizeof info};
     GetMonitorInfoW(monitor, &info);
     return ToRect(info.rcWork);
-}
-
-bool OpenWithShell(const std::wstring& target) {
-    const HINSTANCE result =
-        ShellExecuteW(GetActiveWindow(), L"open", target.c_str(), nullptr, nullptr, SW_RESTORE);
-    return reinterpret_cast<INT_PTR>(result) > 32;  // the smaller numbers are error codes
 }
 
 }  // namespace
@@ -97,13 +87,12 @@ bool CGenericDialog::DoModal(CGenericControl* owner, std::wstring_view title, bo
     CloseWindow();
 
     const bool accepted = m_result == DialogResult::OK;
-    if (accepted) OnCommit();
     if (ownerDialog && ownerDialog->m_running) ownerDialog->EnableChildren(true);
     return accepted;
 }
 
-bool CGenericDialog::CreateModeless(CGenericControl* owner, std::wstring_view title) {
-    if (!Open(owner, title, Frame::Modeless)) return false;
+bool CGenericDialog::CreateModeless(CGenericControl* owner) {
+    if (!Open(owner, {}, Frame::Modeless)) return false;
     OnWindowCreated();
     return true;
 }
@@ -216,15 +205,6 @@ bool CGenericDialog::IsMaximized() const {
 
 void CGenericDialog::Activate() {
     if (m_window) SetActiveWindow(m_window);
-}
-
-void CGenericDialog::OpenURL(const std::wstring& address) const {
-    OpenWithShell(address);
-}
-
-bool CGenericDialog::OpenModuleDocument(std::wstring_view fileName) const {
-    const std::wstring modulePath = GetModuleFilePath();
-    return !modulePath.empty() && OpenWithShell(LocateModuleDocument(modulePath, fileName));
 }
 
 // A control that is listed already moves to the end.

@@ -33,9 +33,9 @@ public:
     // true after OK. An exception from building the content passes through and leaves no window. Running
     // the dialog again builds its content afresh.
     bool DoModal(CGenericControl* owner, std::wstring_view title, bool resizable = false);
-    // Makes the window, hidden, and without a frame unless it has a title. The loop of whichever modal
+    // Makes the window, hidden and without a frame. The loop of whichever modal
     // dialog is running serves it.
-    [[nodiscard]] bool CreateModeless(CGenericControl* owner, std::wstring_view title = {});
+    [[nodiscard]] bool CreateModeless(CGenericControl* owner);
     // Destroys the window at once. The controls live on, windowless.
     void EndWithResult(DialogResult result);
     // What the OK and Cancel buttons, Enter, Escape and the close box do: ask OnOK or OnCancel, then close.
@@ -60,10 +60,6 @@ public:
     bool IsMaximized() const;
     // Makes this the active window.
     void Activate();
-    // Hands a web address to the user's browser.
-    void OpenURL(const std::wstring& address) const;
-    // Opens a document that lies beside the module, or one folder up, with its application.
-    [[nodiscard]] bool OpenModuleDocument(std::wstring_view fileName) const;
 
     // ---- Mouse and focus
 
@@ -89,8 +85,8 @@ public:
 
     // A bound value has changed. `immediate` asks for the consequences to be drawn without delay.
     virtual void OnValueChanged(bool /*immediate*/, bool /*updateControls*/) {}
-    // Applies the dialog's enabling rules, and on request has the controls read their values again.
-    virtual void UpdateControls(bool /*updateValues*/) {}
+    // Applies the dialog's enabling rules, and has the controls read their values again.
+    virtual void UpdateControls() {}
     // Lays the content out for the present size. Called whenever that changes after Init.
     virtual void LayoutContent() {}
     virtual bool CanUndo() const { return true; }
@@ -109,8 +105,6 @@ protected:
     // True lets the dialog close. The base remembers the monitor for the next dialog and agrees.
     virtual bool OnOK();
     virtual bool OnCancel(bool fromCloseBox);
-    // After a modal dialog has closed with OK.
-    virtual void OnCommit() {}
 
     // The base calls OnAltUp: the release of a held Alt key may go to another window.
     virtual void OnActivate(bool active);

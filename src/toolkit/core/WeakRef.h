@@ -24,10 +24,9 @@ class CWeakLink {
 public:
     CWeakLink(const CWeakLink& other) { Link(other.m_target); }
     CWeakLink& operator=(const CWeakLink& other) {
-        if (other.m_target != m_target) {
-            Unlink();
-            Link(other.m_target);
-        }
+        if (this == &other) return *this;
+        Unlink();
+        Link(other.m_target);
         return *this;
     }
 

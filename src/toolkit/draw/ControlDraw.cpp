@@ -19,7 +19,7 @@ struct FaceColors {
 
 FaceColors GetFaceColors(const ControlDraw& dc, const ButtonState& state) {
     const auto even = [](Color color) { return FaceColors{color, color}; };
-    if (!state.enabled) return even(state.checked ? dc.GetRole10Color() : dc.GetGroupBackgroundColor());
+    if (!state.enabled) return even(state.checked ? dc.GetRaisedEdgeColor() : dc.GetGroupBackgroundColor());
 
     const Color light = dc.GetButtonLightColor();
     FaceColors face{light, dc.GetButtonShadeColor()};
@@ -66,7 +66,7 @@ Rect ControlDraw::DrawBoxFrame(const Rect& rect, bool enabled, BoxRelief relief,
     if (enabled && surroundings)
         outer = raised ? Lighten(*surroundings) : Darken(*surroundings);
     else if (enabled)
-        outer = raised ? GetRole10Color() : GetRole12Color();
+        outer = raised ? GetRaisedEdgeColor() : GetSunkenEdgeColor();
     if (outer) DrawFrame(rect, *outer);
 
     Color inner = raised && surroundings ? Darken(Darken(*surroundings)) : GetBoxOutlineColor();

@@ -63,21 +63,20 @@ public:
     static constexpr Color GetDefaultColor() { return GrayColor(0); }  // ink on fields and lists
     static constexpr Color GetFullWhiteColor() { return GrayColor(255); }
     static constexpr Color GetRedColor() { return RgbColor(255, 0, 0); }
-    virtual Color GetButtonFaceColor() const = 0;
 
     Color GetThemeColor(ThemeColorRole role) const { return vx::GetThemeColor(m_settings.theme, role); }
     Color GetDialogBackgroundColor() const { return GetThemeColor(ThemeColorRole::DialogBackground); }
     Color GetTextShadowColor() const { return GetThemeColor(ThemeColorRole::TextShadow); }
     Color GetDisabledTextColor() const { return GetThemeColor(ThemeColorRole::DisabledText); }
-    Color GetRole4Color() const { return GetThemeColor(ThemeColorRole::ListBackground); }
+    Color GetListBackgroundColor() const { return GetThemeColor(ThemeColorRole::ListBackground); }
     Color GetTabBarColor() const { return GetThemeColor(ThemeColorRole::TabBar); }
     Color GetGroupBackgroundColor() const { return GetThemeColor(ThemeColorRole::GroupBackground); }
     Color GetButtonShadeColor() const { return GetThemeColor(ThemeColorRole::ButtonShade); }
     Color GetButtonLightColor() const { return GetThemeColor(ThemeColorRole::ButtonLight); }
     Color GetCaptionColor() const { return GetThemeColor(ThemeColorRole::Caption); }
-    Color GetRole10Color() const { return GetThemeColor(ThemeColorRole::RaisedEdge); }
+    Color GetRaisedEdgeColor() const { return GetThemeColor(ThemeColorRole::RaisedEdge); }
     Color GetBoxOutlineColor() const { return GetThemeColor(ThemeColorRole::BoxOutline); }
-    Color GetRole12Color() const { return GetThemeColor(ThemeColorRole::SunkenEdge); }
+    Color GetSunkenEdgeColor() const { return GetThemeColor(ThemeColorRole::SunkenEdge); }
     Color GetTextColor() const;
     Color GetInkColor(bool enabled) const { return enabled ? GetTextColor() : GetDisabledTextColor(); }
     Color GetFieldColor() const;  // the face of checkboxes and edit fields

@@ -18,7 +18,6 @@ enum class CursorId {
     // The system's.
     Arrow = 32512,
     IBeam = 32513,
-    Wait = 32514,
     SizeNWSE = 32642,
 };
 

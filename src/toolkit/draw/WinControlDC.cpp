@@ -71,11 +71,6 @@ HDC WinControlDC::GetDC() const {
     return m_bufferDc ? m_bufferDc.get() : m_device;
 }
 
-Color WinControlDC::GetButtonFaceColor() const {
-    const Color face = GetSysColor(COLOR_BTNFACE);
-    return RgbColor(RedOf(face) * 2 / 3, GreenOf(face) * 2 / 3, BlueOf(face) * 2 / 3);
-}
-
 void WinControlDC::DrawLine(Point from, Point to, Color color) {
     const HDC dc = GetDC();
     const CInk ink(dc, color);

@@ -12,8 +12,6 @@ public:
     // measuring text the context alone will do.
     explicit WinControlDC(HDC dc, const ThemeSettings& settings = {}, Size area = {});
 
-    Color GetButtonFaceColor() const override;
-
     void DrawLine(Point from, Point to, Color color) override;
     void DrawPolyline(std::span<const Point> points, Color color) override;
     void FillPolygon(std::span<const Point> points, Color color) override;

@@ -35,7 +35,7 @@ void DrawCheckBox(ControlDraw& dc, const Rect& box, int value, bool enabled) {
     if (value > 0)
         DrawTick(dc, box, enabled ? dc.GetDefaultColor() : dc.GetCaptionColor());
     else if (value < 0)
-        dc.FillRect(box.Inflated(-3, -3), enabled ? dc.GetCaptionColor() : dc.GetRole12Color());
+        dc.FillRect(box.Inflated(-3, -3), enabled ? dc.GetCaptionColor() : dc.GetSunkenEdgeColor());
 }
 
 }  // namespace vx

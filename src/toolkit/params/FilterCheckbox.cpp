@@ -55,7 +55,7 @@ void CFilterCheckbox::OnPaint(ControlDraw& dc) {
 
 CFilterRadioButton::CFilterRadioButton(CGenericControl* parent, std::wstring_view caption, int& integer)
     : CFilterCheckbox(parent, caption, integer) {
-    SetRadioMode(true).SetHeight(kRadioButtonHeight);
+    SetRadioMode().SetHeight(kRadioButtonHeight);
 }
 
 void CFilterRadioButton::OnClick(Point point) {
@@ -97,8 +97,7 @@ void CFilterRadioButton::OnPaint(ControlDraw& dc) {
     if (IsChecked())
         dc.FillEllipse(circle.Inflated(-3, -3), IsEnabled() ? dc.GetDefaultColor() : dc.GetCaptionColor());
 
-    dc.DrawText(GetCaption(), GetCaptionRect(),
-                {.font = GetFontStyle(), .color = GetStateTextColor(dc, *this)});
+    dc.DrawText(GetCaption(), GetCaptionRect(), {.font = GetFontStyle(), .color = GetStateTextColor(dc)});
 }
 
 CImageCheckbox::CImageCheckbox(CGenericControl* parent, std::wstring_view caption, CValue& parameter)

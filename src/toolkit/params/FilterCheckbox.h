@@ -13,8 +13,8 @@ public:
     CFilterCheckbox(CGenericControl* parent, std::wstring_view caption, int& integer);
 
     // A click then sets the on-value, and never clears it.
-    CFilterCheckbox& SetRadioMode(bool radioMode) {
-        m_radioMode = radioMode;
+    CFilterCheckbox& SetRadioMode() {
+        m_radioMode = true;
         return *this;
     }
     // The value that means checked, 1 at first.

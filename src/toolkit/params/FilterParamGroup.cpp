@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/Preferences.h"
-#include "toolkit/controls/Triangle.h"
 #include "toolkit/core/GenericDialog.h"
+#include "toolkit/draw/Triangle.h"
 
 namespace vx {
 namespace {
@@ -205,7 +205,7 @@ void CFilterParamGroup::PaintTitle(ControlDraw& dc, const Rect& client, Color ba
     PaintCaption(dc, {client.left, client.top + 1, client.right, bottom});
     if (m_expanded) dc.DrawFrame({client.left, client.top, client.right, bottom - 1}, Darken(background));
     dc.DrawFrame({client.left, client.top, client.right, bottom}, Lighten(background));
-    dc.DrawFrame(client, Darken(Darken(dc.GetRole10Color())));
+    dc.DrawFrame(client, Darken(Darken(dc.GetRaisedEdgeColor())));
 }
 
 void CFilterParamGroup::PaintCaption(ControlDraw& dc, Rect rect) const {

@@ -52,7 +52,7 @@ public:
     CFilterParamGroup& SetSpacing(int spacing) { return Set(m_geometry.spacing, spacing); }
     // On both sides of the stack and after its end; 5 at first. Only with a title, or when always padded.
     CFilterParamGroup& SetPadding(int padding) { return Set(m_geometry.padding, padding); }
-    CFilterParamGroup& SetAlwaysPadded(bool padded) { return Set(m_geometry.alwaysPadded, padded); }
+    CFilterParamGroup& SetAlwaysPadded() { return Set(m_geometry.alwaysPadded, true); }
 
     int GetCaptionHeight() const;
 

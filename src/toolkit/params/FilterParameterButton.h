@@ -11,8 +11,6 @@ public:
     // The tooltip is the parameter's name and range, or else the caption.
     CFilterParameterButton(CGenericControl* parent, std::wstring_view caption, const CValueHolder& binding);
 
-    // Handed to the dialog with every report.
-    void SetImmediate(bool immediate) { m_immediate = immediate; }
     // Off for a control that speaks through its command alone.
     void SetNotifying(bool notifying) { m_notifying = notifying; }
 
@@ -31,7 +29,6 @@ private:
     std::optional<int> m_shownValue;
     int m_lastReported = 0;
     bool m_changed = true;
-    bool m_immediate = false;
     bool m_notifying = true;
 };
 

@@ -74,7 +74,7 @@ public:
         m_session.GetHistory().SetClock([now = std::int64_t{0}]() mutable { return now += 1000; });
         m_tracker.AcceptLiveValues();
         m_session.GetHistory().SetBaseValues(m_tracker.GetValues());
-        tabs.SetIndentTabs(true);
+        tabs.SetClosable();
         tabs.AddTab();
     }
 

@@ -11,7 +11,10 @@ namespace {
 TEST(Spline, ReproducesACubicFromItsKnotsAndEndSlopes) {
     const auto cubic = [](double x) { return x * x * x - 4 * x + 1; };
     const CGenericSpline spline({{-2, cubic(-2)}, {-1.5, cubic(-1.5)}, {1, cubic(1)}, {3, cubic(3)}}, 8, 23);
-    for (double x = -2; x <= 3; x += 0.25) EXPECT_NEAR(spline.At(x), cubic(x), 1e-12) << x;
+    for (int quarter = -8; quarter <= 12; ++quarter) {
+        const double x = quarter / 4.0;
+        EXPECT_NEAR(spline.At(x), cubic(x), 1e-12) << x;
+    }
 }
 
 TEST(ColorToneMask, FallsFromItsCentreAndWrapsRoundRed) {

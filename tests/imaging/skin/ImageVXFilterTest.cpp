@@ -112,7 +112,7 @@ TEST(SkinFilter, JoinsSeveralMasksAndConfinesThemToTheirEllipse) {
          Changes{{FourCC("vxSl"), 1}, {FourCC("vxMx"), 100}, {FourCC("vxMi"), 46}, {FourCC("vxMj"), 46}})
         values.Put(CValueData(id, value));
     EXPECT_GT(mask()[139], 250);
-    EXPECT_NEAR(mask()[143], 255 * (132 - 115) / 32, 3);  // 43 pixels of a radius of 40, squared: 115 %
+    EXPECT_NEAR(mask()[143], 255 * (132 - 115) / 32.0, 3);  // 43 pixels of a radius of 40, squared: 115 %
     EXPECT_EQ(mask()[147], 0);
 }
 

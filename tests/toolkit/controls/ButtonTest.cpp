@@ -122,7 +122,7 @@ TEST_F(ButtonTest, ASpinButtonStepsOnTheClickWhileItHasSomewhereToGo) {
 
 TEST_F(ButtonTest, AnAutoRepeatButtonStepsAtOnceThenPausesThenRepeats) {
     auto& counter = dialog.Add<CCounter>();
-    counter.GetPreviousButton().SetAutoRepeat(true);
+    counter.GetPreviousButton().SetAutoRepeat();
     counter.limit = 5;
     Run([&](CWindowDriver& user, HWND window) {
         const HWND more = user.Find(window, L"More");

@@ -127,7 +127,7 @@ TEST_F(ComboDropDownTest, StepsByKeysAndWheelWithoutOpeningOrClosing) {
         user.PressKey(VK_RETURN);
         EXPECT_EQ(Events(user), "");
         user.PressKey(VK_RETURN);
-        EXPECT_EQ(Events(user), "ok commit");
+        EXPECT_EQ(Events(user), "ok");
     });
 }
 
@@ -213,7 +213,7 @@ TEST_F(EditDropDownTest, TakesTheEntryThatTheArrowKeysHaveReached) {
 
         Events(user);
         user.PressKey(VK_RETURN);
-        EXPECT_EQ(Events(user), "ok commit");
+        EXPECT_EQ(Events(user), "ok");
     });
 }
 

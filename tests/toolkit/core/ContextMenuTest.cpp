@@ -1,4 +1,5 @@
 #include "toolkit/core/ContextMenu.h"
+#include "toolkit/core/ContextMenuProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include <fstream>
 #include <new>
 
-#include "toolkit/core/ModuleDocument.h"
 #include "toolkit/core/ProbeDialog.h"
 #include "toolkit/core/RichEdit.h"
+#include "toolkit/core/Shell.h"
 
 namespace vx::test {
 namespace {
@@ -17,7 +17,7 @@ TEST_F(Dialog, EnterEscapeAndTheCloseBoxAskBeforeClosing) {
         const char* events;
         bool accepted;
     } cases[] = {
-        {[](CWindowDriver& user, HWND) { user.PressKey(VK_RETURN); }, "ok ok commit", true},
+        {[](CWindowDriver& user, HWND) { user.PressKey(VK_RETURN); }, "ok ok", true},
         {[](CWindowDriver& user, HWND) { user.PressKey(VK_ESCAPE); }, "cancel cancel", false},
         {[](CWindowDriver&, HWND window) { SendMessageW(window, WM_CLOSE, 0, 0); }, "close close", false},
     };

@@ -102,7 +102,6 @@ private:
     }
     bool OnOK() override { return Ask("ok"); }
     bool OnCancel(bool fromCloseBox) override { return Ask(fromCloseBox ? "close" : "cancel"); }
-    void OnCommit() override { m_log.Add("commit"); }
     bool OnShortcutKey(bool ctrl, bool shift, bool, int key) override {
         const CGenericControl* focused = GetFocusedControl();
         const bool typing = focused && !focused->IsOwnerDrawn();

@@ -1,4 +1,4 @@
-#include "toolkit/controls/Triangle.h"
+#include "toolkit/draw/Triangle.h"
 
 #include <array>
 
