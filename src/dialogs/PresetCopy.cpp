@@ -19,7 +19,7 @@ bool ShareFileNameByChance(const CPreset& copied, const CPreset& present) {
 
 // Empty when the file in the way cannot be read.
 std::wstring ChooseTarget(const CPreset& preset, const std::wstring& folder, const CValueList& definitions) {
-    const std::wstring target = JoinPath(folder, GetFileNameOfPath(preset.GetPath()));
+    std::wstring target = JoinPath(folder, GetFileNameOfPath(preset.GetPath()));
     const PresetFileContent present = CPresetFile(target, definitions).ReadPreset();
     if (present.state == PresetFileContent::State::Unreadable) return {};
     if (!present.preset || present.IsVersionOf(preset) || !ShareFileNameByChance(preset, *present.preset))

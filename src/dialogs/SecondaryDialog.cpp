@@ -8,7 +8,7 @@ namespace vx {
 
 void CSecondaryDialog::OnCreate(bool update) {
     CFormDialog::OnCreate(update);
-    SetSize(m_clientSize.width, m_clientSize.height, true);
+    SetSize(m_clientSize.width, m_clientSize.height);
     LayoutContent();
 }
 

@@ -47,7 +47,7 @@ void CGenericFilterDlg::RestoreWindowSize() {
     const CValue& width = *GetPreferences().FindValue(pref::kWindowWidth);
     const CValue& height = *GetPreferences().FindValue(pref::kWindowHeight);
     SetMinimumSize({width.GetMin(), height.GetMin()});
-    SetSize(width.GetValue(), height.GetValue(), true);
+    SetSize(width.GetValue(), height.GetValue());
     SetStartMaximized(GetPreferences().IsOn(pref::kWindowMaximized));
 }
 

@@ -26,7 +26,8 @@ DWORD WINAPI RunTask(void* argument) noexcept {
 }  // namespace
 
 UniqueKernelHandle StartUntetheredThread(std::function<void()> body) {
-    auto task = std::make_unique<Task>(std::move(body));
+    auto task = std::make_unique<Task>();
+    task->body = std::move(body);
     HMODULE module = nullptr;
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&RunTask),
                             &module))

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
-#include "model/ModelFixture.h"
 #include "support/DialogSteps.h"
 #include "support/MemoryImageProvider.h"
+#include "support/ModelFixture.h"
 #include "support/WindowlessProduct.h"
 
 namespace vx::test {

@@ -1,6 +1,6 @@
 #include "dialogs/DeleteQuestion.h"
 #include "dialogs/PresetCopy.h"
-#include "model/ModelFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vx::test {
 namespace {

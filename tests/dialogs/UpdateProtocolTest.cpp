@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/params/TestForm.h"
+#include "support/TestForm.h"
 
 namespace vx {
 namespace {

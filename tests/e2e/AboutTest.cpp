@@ -1,5 +1,5 @@
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
 
 namespace vx::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "devhost/Lab.h"
 #include "e2e/ModuleTest.h"
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
 
 namespace vx::test {
 namespace {

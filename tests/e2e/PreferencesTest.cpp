@@ -1,6 +1,6 @@
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
 #include "support/DialogSteps.h"
+#include "support/HostDocuments.h"
 #include "support/LockedFile.h"
 
 namespace vx::test {

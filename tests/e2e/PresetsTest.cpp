@@ -1,9 +1,9 @@
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
-#include "model/ModelFixture.h"
 #include "platform/Files.h"
 #include "support/DialogSteps.h"
+#include "support/HostDocuments.h"
 #include "support/LockedFile.h"
+#include "support/ModelFixture.h"
 
 namespace vx::test {
 namespace {

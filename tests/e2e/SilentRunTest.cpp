@@ -1,8 +1,8 @@
 #include "app/ProductTables.h"
 #include "devhost/Lab.h"
 #include "e2e/ModuleTest.h"
-#include "host/Pictures.h"
 #include "model/Session.h"
+#include "support/HostDocuments.h"
 
 namespace vx::test {
 namespace {

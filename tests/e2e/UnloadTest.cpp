@@ -2,7 +2,7 @@
 
 #include "e2e/FaultWatch.h"
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
 #include "support/ResourceCensus.h"

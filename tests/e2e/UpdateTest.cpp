@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
 #include "platform/Clock.h"
+#include "support/HostDocuments.h"
 #include "support/Imports.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
 
 namespace vx::test {
 namespace {

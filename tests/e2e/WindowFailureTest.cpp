@@ -4,7 +4,7 @@
 #include "devhost/Lab.h"
 #include "e2e/FaultWatch.h"
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
 #include "support/ResourceCensus.h"
 
 namespace vx::test {

@@ -3,13 +3,9 @@
 #include <cstring>
 
 #include "e2e/WindowTest.h"
-#include "host/Pictures.h"
 #include "platform/Files.h"
-#include "platform/UniqueHandle.h"
+#include "support/HostDocuments.h"
 #include "support/ResourceCensus.h"
-
-// After windows.h.
-#include <tlhelp32.h>
 
 namespace vx::test {
 namespace {
@@ -67,16 +63,6 @@ private:
     UniqueBitmap m_bitmap;
     const RGBQUAD* m_pixels = nullptr;
 };
-
-int CountThreads() {
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    THREADENTRY32 thread{.dwSize = sizeof thread};
-    int count = 0;
-    for (BOOL found = Thread32First(snapshot, &thread); found; found = Thread32Next(snapshot, &thread))
-        count += thread.th32OwnerProcessID == GetCurrentProcessId();
-    CloseHandle(snapshot);
-    return count;
-}
 
 // Looks for a second or so.
 bool SeesMoreThreadsThan(int count) {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
 
 namespace vx::test {
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/PresetCopy.h"
 #include "failure/Failure.h"
-#include "model/ModelFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vx::test {
 namespace {

@@ -6,9 +6,9 @@
 #include "devhost/Host.h"
 #include "devhost/Lab.h"
 #include "failure/Failure.h"
-#include "host/Pictures.h"
-#include "host/WindowlessModule.h"
-#include "model/ModelFixture.h"
+#include "support/HostDocuments.h"
+#include "support/ModelFixture.h"
+#include "support/WindowlessModule.h"
 
 namespace vx::test {
 namespace {

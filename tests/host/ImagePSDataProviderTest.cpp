@@ -1,8 +1,8 @@
 #include "host/ImagePSDataProvider.h"
 
 #include "devhost/Lab.h"
-#include "host/Hosted.h"
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
+#include "support/Hosted.h"
 
 namespace vx::test {
 namespace {

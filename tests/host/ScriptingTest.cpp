@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/ProductTables.h"
-#include "host/Hosted.h"
 #include "model/Session.h"
+#include "support/Hosted.h"
 
 namespace vx::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "devhost/Host.h"
 #include "devhost/Lab.h"
 #include "host/HostError.h"
-#include "host/Pictures.h"
-#include "host/WindowlessModule.h"
+#include "support/HostDocuments.h"
+#include "support/WindowlessModule.h"
 
 namespace vx::test {
 namespace {

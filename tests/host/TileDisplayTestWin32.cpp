@@ -1,7 +1,7 @@
 #include "devhost/DisplayPixels.h"
-#include "host/Hosted.h"
 #include "host/ImagePSDataProvider.h"
-#include "host/Pictures.h"
+#include "support/HostDocuments.h"
+#include "support/Hosted.h"
 #include "toolkit/draw/SelectedObject.h"
 #include "toolkit/draw/WinControlDC.h"
 

@@ -1,9 +1,9 @@
 #include <chrono>
 
-#include "model/ModelFixture.h"
 #include "model/PresetFile.h"
 #include "model/Strings.h"
 #include "platform/Files.h"
+#include "support/ModelFixture.h"
 
 namespace vx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "model/ModelFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vx {
 namespace {

@@ -1,6 +1,6 @@
 #include "model/Session.h"
 
-#include "model/ModelFixture.h"
+#include "support/ModelFixture.h"
 
 namespace vx {
 namespace {

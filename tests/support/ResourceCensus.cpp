@@ -25,16 +25,6 @@ int CountKernelHandles() {
     return count;
 }
 
-int CountThreads() {
-    const UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
-    THREADENTRY32 thread{.dwSize = sizeof thread};
-    int count = 0;
-    for (BOOL more = Thread32First(snapshot.get(), &thread); more;
-         more = Thread32Next(snapshot.get(), &thread))
-        count += thread.th32OwnerProcessID == GetCurrentProcessId();
-    return count;
-}
-
 // By taking all that are left.
 int CountThreadLocalSlots() {
     std::array<DWORD, 1088> slots;
@@ -76,6 +66,16 @@ ResourceCensus ResourceCensus::Take() {
 
 KernelCensus KernelCensus::Take() {
     return {CountKernelHandles(), CountThreads(), CountThreadLocalSlots(), CountHeapBytes()};
+}
+
+int CountThreads() {
+    const UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 thread{.dwSize = sizeof thread};
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot.get(), &thread); more;
+         more = Thread32Next(snapshot.get(), &thread))
+        count += thread.th32OwnerProcessID == GetCurrentProcessId();
+    return count;
 }
 
 int CountWindowClasses(void* module) {

@@ -31,6 +31,8 @@ struct KernelCensus {
     static KernelCensus Take();
 };
 
+int CountThreads();
+
 // The window classes that are registered in a module's name, also after it has been unloaded.
 int CountWindowClasses(void* module);
 

@@ -71,7 +71,7 @@ void CGalleryDialog::BuildContent() {
 void CGalleryDialog::OnCreate(bool update) {
     CGenericDialog::OnCreate(update);
     SetMinimumSize(kClientSize);
-    SetSize(kClientSize.width, kClientSize.height, true);
+    SetSize(kClientSize.width, kClientSize.height);
     LayoutContent();
 }
 

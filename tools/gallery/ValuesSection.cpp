@@ -68,7 +68,7 @@ private:
 
     void OnCreate(bool update) override {
         CFormDialog::OnCreate(update);
-        SetSize(400, 385, true);
+        SetSize(400, 385);
         LayoutContent();
     }
 };

@@ -8,8 +8,6 @@ constexpr int kFrameDistance = 3;
 
 }  // namespace
 
-CTabCloseButton::CTabCloseButton(CGenericControl* tabBar) : CPushButton(tabBar) {}
-
 void CTabCloseButton::DrawFace(ControlDraw& dc, const Rect& rect) {
     const int push = m_pressed ? 1 : 0;
     const int x = rect.left + push + (rect.Width() - kCrossSize) / 2;

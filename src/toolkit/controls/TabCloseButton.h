@@ -11,7 +11,7 @@ namespace vx {
 // it, after the cross has finished.
 class CTabCloseButton final : public CPushButton {
 public:
-    explicit CTabCloseButton(CGenericControl* tabBar);
+    explicit CTabCloseButton(CGenericControl* tabBar) : CPushButton(tabBar) {}
 
     void SetPressed(bool pressed) { m_pressed = pressed; }
     // True once for each click.

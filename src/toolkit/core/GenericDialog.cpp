@@ -172,8 +172,7 @@ void CGenericDialog::SetRect(const Rect& rect) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CGenericDialog::SetSize(int width, int height, bool center) {
-    if (!center) return CGenericDialog::SetRect(Rect::At(GetWindowRect().TopLeft(), {width, height}));
+void CGenericDialog::SetSize(int width, int height) {
     const Size frame = GetFrameSize();
     const Size wanted{width + frame.width, height + frame.height};
     CGenericDialog::SetRect(CenterInWorkArea(wanted, GetMinimumWindowSize(), ChooseWorkArea()));

@@ -50,9 +50,8 @@ public:
     Rect GetWindowRect() const;
     // Of the monitor nearest to the window.
     Rect GetMonitorWorkArea() const;
-    // With `center` the size is the client area's, and the window is fitted to a monitor's work area and
-    // centred on it. Without, it is the window's own size.
-    void SetSize(int width, int height, bool center);
+    // Of the client area. The window is fitted to a monitor's work area and centred on it.
+    void SetSize(int width, int height);
     // The smallest client area that the user can drag the window to.
     void SetMinimumSize(Size size) { m_minimumSize = size; }
     // To be called before the window shows; Init is early enough.

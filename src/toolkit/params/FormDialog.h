@@ -19,7 +19,7 @@ namespace vx {
 //     }
 //     void OnCreate(bool update) override {
 //         CFormDialog::OnCreate(update);
-//         SetSize(400, 300, true);
+//         SetSize(400, 300);
 //         LayoutContent();
 //     }
 class CFormDialog : public CGenericDialog {

@@ -4,7 +4,7 @@
 
 #include "filterdlg/mask/SkinColorPick.h"
 #include "filterdlg/mask/TileRecorder.h"
-#include "toolkit/params/TestForm.h"
+#include "support/TestForm.h"
 
 namespace vx::test {
 namespace {

@@ -7,11 +7,11 @@
 #include "filterdlg/preview/ImageVXView.h"
 #include "filterdlg/preview/ImageViewZoom.h"
 #include "filterdlg/preview/StampingFilter.h"
-#include "host/Hosted.h"
 #include "host/ImagePSDataProvider.h"
+#include "support/Hosted.h"
+#include "support/TestForm.h"
 #include "toolkit/draw/SelectedObject.h"
 #include "toolkit/draw/WinControlDC.h"
-#include "toolkit/params/TestForm.h"
 
 namespace vx::test {
 namespace {
@@ -60,7 +60,7 @@ private:
     }
     void OnCreate(bool update) override {
         CGenericDialog::OnCreate(update);
-        SetSize(660, 360, true);
+        SetSize(660, 360);
         view->SetRect(Rect::At({10, 10}, {403, 303}));
         strip->SetRect(Rect::At({10, 320}, {250, 21}));
         navigator->SetRect(Rect::At({430, 10}, {220, 220}));

@@ -1,10 +1,7 @@
-#include <filesystem>
-#include <fstream>
 #include <new>
 
 #include "toolkit/core/ProbeDialog.h"
 #include "toolkit/core/RichEdit.h"
-#include "toolkit/core/Shell.h"
 
 namespace vx::test {
 namespace {
@@ -125,18 +122,6 @@ TEST_F(Dialog, TheDriverAnswersMessageBoxesAndClosesEverythingAfterAFailure) {
     EXPECT_THROW(Run(script), std::logic_error);
     EXPECT_EQ(answer, IDNO);
     EXPECT_FALSE(dialog.HasWindow());
-}
-
-TEST(ModuleDocument, IsLookedForBesideTheModuleAndThenOneFolderUp) {
-    const auto root = std::filesystem::temp_directory_path() / "vx-module-document";
-    std::filesystem::create_directories(root / "Filters");
-    std::ofstream(root / "Filters" / "Beside.pdf");
-    std::ofstream(root / "Beside.pdf");
-    const std::wstring module = root / "Filters" / "Module.8bf";
-
-    EXPECT_EQ(LocateModuleDocument(module, L"Beside.pdf"), (root / "Filters" / "Beside.pdf").wstring());
-    EXPECT_EQ(LocateModuleDocument(module, L"Above.pdf"), (root / "Above.pdf").wstring());
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

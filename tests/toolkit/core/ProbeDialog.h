@@ -94,7 +94,7 @@ public:
 private:
     void BuildContent() override {
         if (build) build();
-        SetSize(400, 300, true);
+        SetSize(400, 300);
     }
     bool Ask(const char* event) {
         m_log.Add(event);

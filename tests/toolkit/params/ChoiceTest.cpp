@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/TestForm.h"
 #include "toolkit/params/CheckboxTreeControl.h"
 #include "toolkit/params/ParameterFactories.h"
-#include "toolkit/params/TestForm.h"
 
 namespace vx::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/params/TestForm.h"
+#include "support/TestForm.h"
 
 namespace vx::test {
 namespace {

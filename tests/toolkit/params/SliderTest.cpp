@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clipboard.h"
+#include "support/TestForm.h"
 #include "toolkit/controls/GenericSlider.h"
 #include "toolkit/params/ParameterFactories.h"
-#include "toolkit/params/TestForm.h"
 
 namespace vx::test {
 namespace {

@@ -48,7 +48,7 @@ protected:
     }
     void OnCreate(bool update) override {
         CFormDialog::OnCreate(update);
-        SetSize(400, 400, true);
+        SetSize(400, 400);
         LayoutContent();
     }
     void OnValueChanged(bool, bool) override { ++reports; }
