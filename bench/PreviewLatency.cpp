@@ -8,6 +8,7 @@
 #include "devhost/DisplayPixels.h"
 #include "imaging/tiles/ImageLayout.h"
 #include "platform/Thread.h"
+#include "support/Sleep.h"
 #include "support/WindowDriver.h"
 
 namespace bench {
@@ -31,7 +32,7 @@ abi::OSErr WatchDisplayPixels(const abi::PixelMap* map, const abi::Rect32* sourc
 }
 
 double TimeOneStep(test::CWindowDriver& user) {
-    SleepMs(kPauseMs);
+    test::SleepMs(kPauseMs);
     tileShown->Wait(0);
     const Clock::time_point start = Clock::now();
     user.PressKey(VK_UP);
@@ -51,7 +52,7 @@ double MeasurePreviewLatency(devhost::Module module, const std::function<void(co
         const HWND window = user.WaitForWindow(L"Vellumatrix");
         user.Click(user.Find(window, L"Fine"));
         user.PressKey('0', {VK_CONTROL, VK_MENU});
-        SleepMs(kPauseMs);
+        test::SleepMs(kPauseMs);
         for (int step = 0; step < kSteps; ++step) seconds.push_back(TimeOneStep(user));
         user.Click(user.Find(window, L"OK"));
         user.WaitForClose(window);

@@ -14,8 +14,6 @@ namespace vx {
 // At least 1.
 int GetProcessorCount();
 
-void SleepMs(int milliseconds);
-
 // One worker thread, joined at the latest by the destructor: declare it after what its body uses.
 class CThread {
 public:

@@ -32,11 +32,6 @@ int GetProcessorCount() {
     return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
-void SleepMs(int milliseconds) {
-    const timespec deadline = GetDeadline(milliseconds);
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr);
-}
-
 bool CThread::Start(std::function<void()> body) {
     Join();
     m_body = std::move(body);

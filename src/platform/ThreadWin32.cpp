@@ -35,10 +35,6 @@ int GetProcessorCount() {
     return std::max(1, static_cast<int>(info.dwNumberOfProcessors));
 }
 
-void SleepMs(int milliseconds) {
-    Sleep(static_cast<DWORD>(milliseconds));
-}
-
 bool CThread::Start(std::function<void()> body) {
     Join();
     m_body = std::move(body);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Clock.h"
+#include "support/Sleep.h"
 
 namespace vx {
 namespace {
@@ -47,7 +48,7 @@ TEST(Thread, IsJoinedByItsDestructorAndExcludedByAMutex) {
         for (int round = 0; round < 10; ++round) {
             const CScopedLock lock(mutex);
             const int before = count;
-            SleepMs(1);
+            test::SleepMs(1);
             count = before + 1;
         }
     };

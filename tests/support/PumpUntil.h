@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "platform/Thread.h"
 #include "platform/Timer.h"
 
 #ifdef _WIN32
 #include "platform/Win32.h"
+#include "support/Sleep.h"
 #endif
 
 namespace vx {
@@ -27,7 +27,7 @@ template <typename Condition>
 #else
         DispatchDueTimers();
 #endif
-        SleepMs(1);
+        test::SleepMs(1);
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include "imaging/jobs/ImageFilter.h"
 #include "imaging/tiles/ImageTile.h"
 #include "model/ValueList.h"
-#include "platform/Thread.h"
+#include "support/Sleep.h"
 
 namespace vx::test {
 

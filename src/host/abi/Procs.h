@@ -76,7 +76,6 @@ static_assert(sizeof(WriteDescriptorProcs) == 8 + 8 * 16);
 constexpr FourCCId kTypeInteger = FourCC("long");
 constexpr FourCCId kTypeBoolean = FourCC("bool");
 constexpr FourCCId kTypeEnumerated = FourCC("enum");
-constexpr FourCCId kTypeDouble = FourCC("doub");
 constexpr FourCCId kTypeUnitFloat = FourCC("UntF");
 constexpr FourCCId kTypeRawData = FourCC("tdta");
 constexpr FourCCId kTypeNull = FourCC("null");

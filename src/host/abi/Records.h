@@ -50,7 +50,6 @@ enum class SamplingSupport : std::uint8_t { None = 0, WholeRates = 1, AnyRate = 
 
 // What a request outside the document gives, other than a constant.
 constexpr std::int16_t kPadRepeatEdge = -1;
-constexpr std::int16_t kPadUndefined = -2;
 constexpr std::int16_t kPadFail = -3;
 
 // The only packed structure of the interface, so never bind a reference to one of its pointers. An older

@@ -6,6 +6,7 @@
 
 #include "support/Retouch.h"
 #include "support/ScriptedFilter.h"
+#include "support/Sleep.h"
 
 namespace vx::test {
 

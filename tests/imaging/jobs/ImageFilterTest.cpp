@@ -8,6 +8,7 @@
 
 #include "support/MemoryImageProvider.h"
 #include "support/ScriptedFilter.h"
+#include "support/Sleep.h"
 
 #ifdef _WIN32
 #include "platform/Win32.h"
