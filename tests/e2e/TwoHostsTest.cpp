@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "e2e/ModuleTest.h"
-#include "host/Pictures.h"
 #include "platform/Files.h"
 #include "platform/Module.h"
-#include "platform/Thread.h"
+#include "support/HostDocuments.h"
+#include "support/Sleep.h"
 
 namespace vx::test {
 namespace {

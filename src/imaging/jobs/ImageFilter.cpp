@@ -49,10 +49,6 @@ void CImageFilter::SetValues(const CValueDataList& values) {
     m_values = ValuesForJob(&values);
 }
 
-bool CImageFilter::HasValues() const {
-    return !m_values->empty();
-}
-
 std::shared_ptr<const CValueDataList> CImageFilter::ValuesForJob(const CValueDataList* values) const {
     return values ? std::make_shared<const CValueDataList>(*values) : m_values;
 }

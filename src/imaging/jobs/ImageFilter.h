@@ -42,7 +42,6 @@ public:
 
     // The values of the jobs that are queued from now on without values of their own.
     void SetValues(const CValueDataList& values);
-    bool HasValues() const;
 
     // False when the tile has a job already; one that is still pending then moves to the front.
     bool QueueJob(CImageTile& tile, bool writeResult = false, const CValueDataList* values = nullptr);

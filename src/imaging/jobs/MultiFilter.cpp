@@ -60,7 +60,8 @@ void CMultiFilter::DrawThumbnail(ControlDraw& target, CMultiFilterImage& image, 
     const int renderedSide = m_layout.tileSize;
     const auto centered = [&](int start, int extent) {
         const int drawn = extent * m_cellSize / renderedSide;
-        return static_cast<float>(start + (m_cellSize - drawn) / 2);
+        const int wholePixels = start + (m_cellSize - drawn) / 2;
+        return static_cast<float>(wholePixels);
     };
     const TilePlacement placement{centered(cell.x, tile.GetPaddedRect().Width()),
                                   centered(cell.y, tile.GetPaddedRect().Height()),

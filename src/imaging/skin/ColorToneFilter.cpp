@@ -73,7 +73,8 @@ double LimitedShift(const CGenericSpline& curve, int lightness) {
 std::vector<int> BuildLightnessCurve(int brightness, int contrast) {
     constexpr int kDark = 16383;
     constexpr int kLight = 49151;
-    const double lift = brightness * kComponentMax / 288;
+    const int wholeLift = brightness * kComponentMax / 288;
+    const double lift = wholeLift;
     const CGenericSpline arch({{0, 0}, {32766, lift}, {32768, lift}, {kComponentMax, 0}}, lift / 32767,
                               -lift / 32768);
 

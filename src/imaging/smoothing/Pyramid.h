@@ -12,7 +12,6 @@ namespace vx {
 
 enum Channel { kLuma, kChromaR, kChromaB };
 constexpr Channel kChannels[] = {kLuma, kChromaR, kChromaB};
-constexpr Channel kChromaChannels[] = {kChromaR, kChromaB};
 
 template <typename T>
 using PerChannel = std::array<T, 3>;

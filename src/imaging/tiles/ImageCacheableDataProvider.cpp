@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "imaging/tiles/Reduce.h"
+#include "imaging/tiles/Subsample.h"
 
 namespace vx {
 

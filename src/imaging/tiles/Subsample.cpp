@@ -1,4 +1,4 @@
-#include "imaging/tiles/Reduce.h"
+#include "imaging/tiles/Subsample.h"
 
 #include <algorithm>
 #include <functional>
