@@ -3,10 +3,10 @@
 #include <chrono>
 
 #include "platform/Timer.h"
+#include "support/Sleep.h"
 
 #ifdef _WIN32
 #include "platform/Win32.h"
-#include "support/Sleep.h"
 #endif
 
 namespace vx {
