@@ -21,8 +21,8 @@ void MainWindow::SetSlider(std::wstring_view caption, int value) const {
     user.Click(slider, Point{size.width - 30, size.height / 2});
     user.PressKey(VK_HOME);
     user.PressKey(VK_END, {VK_SHIFT});
-    user.Type(std::to_wstring(std::abs(value)));
     if (value < 0) user.PressKey(VK_SUBTRACT);
+    user.Type(std::to_wstring(std::abs(value)));
 }
 
 void MainWindow::Choose(HWND control, std::wstring_view item) const {

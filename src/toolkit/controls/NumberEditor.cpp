@@ -47,6 +47,7 @@ std::wstring CNumberEditor::GetSelectedText() const {
 }
 
 void CNumberEditor::MoveCaret(int index, bool select) {
+    m_minusPending = false;
     if (!select)
         m_anchor.reset();
     else if (GetSelection().IsEmpty())
@@ -71,15 +72,25 @@ void CNumberEditor::DeleteForward() {
 }
 
 void CNumberEditor::SetSign(bool negative) {
+    const bool replacing = GetSelectedText() == FormatValue();
     const long long magnitude = std::llabs(m_holder.GetValue());
     Accept(negative ? -magnitude : magnitude, GetLength() - GetCaret());
+    if (replacing) SelectDigits();
+    m_minusPending = negative && magnitude == 0 && m_holder.GetMinimum() < 0;
+}
+
+void CNumberEditor::SelectDigits() {
+    MoveCaret(IsDigit(FormatValue().front()) ? 0 : 1, false);
+    MoveCaret(GetLength(), true);
 }
 
 void CNumberEditor::Replace(Selection range, std::wstring_view replacement) {
     std::wstring text = FormatValue();
     const int charactersAfterCaret = static_cast<int>(text.size()) - range.end;
     text.replace(range.begin, range.end - range.begin, replacement);
-    if (const auto number = ParseNumber(text)) Accept(*number, charactersAfterCaret);
+    const bool negate = m_minusPending && m_holder.GetValue() == 0;
+    if (const auto number = ParseNumber(text))
+        Accept(negate ? -std::llabs(*number) : *number, charactersAfterCaret);
 }
 
 // The caret keeps its distance from the end, because formatting adds a sign or drops zeros at the front.

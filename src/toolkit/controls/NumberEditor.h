@@ -36,9 +36,11 @@ public:
     // These two delete the selection when there is one.
     void DeleteBackward();
     void DeleteForward();
+    // Typed on a zero or over the whole number, the sign holds for the digits that follow.
     void SetSign(bool negative);
 
 private:
+    void SelectDigits();
     void Replace(Selection range, std::wstring_view replacement);
     void Accept(long long number, int charactersAfterCaret);
 
@@ -46,6 +48,7 @@ private:
     // The value can change behind our back, so both may lie beyond the text.
     int m_caret = 0;
     std::optional<int> m_anchor;
+    bool m_minusPending = false;  // typed on a zero, which cannot show it
 };
 
 }  // namespace vx
