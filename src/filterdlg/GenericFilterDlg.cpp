@@ -120,13 +120,16 @@ bool CGenericFilterDlg::CanRedo() const {
 void CGenericFilterDlg::OnCommand(CGenericControl* sender, std::optional<Point> point, CommandId id) {
     if (m_preview->RunCommand(id, point)) return;
     switch (id) {
-    case CommandId::Undo: return GoToHistoryState(m_session.GetHistory().GetIndex() - 1);
-    case CommandId::Redo: return GoToHistoryState(m_session.GetHistory().GetIndex() + 1);
+    case CommandId::Undo:
+    case CommandId::Redo:
+        GoToHistoryState(m_session.GetHistory().GetIndex() + (id == CommandId::Undo ? -1 : 1));
+        if (sender) SetFocus();  // a shortcut leaves the focus where it is
+        return;
     case CommandId::FastPreview:
     case CommandId::AccuratePreview: return OnValueChanged(true, true);
     case CommandId::Bracketing: return ShowBracketingDialog();
     case CommandId::About: return m_application.GetProductFunctions().ShowAbout();
-    case CommandId::Help: return m_application.GetProductFunctions().ShowHelp();
+    case CommandId::Help: m_application.GetProductFunctions().ShowHelp(); return SetFocus();
     default:
         if (auto* slider = dynamic_cast<CFilterTrackBar*>(sender)) RunSliderCommand(*slider, id);
     }

@@ -39,7 +39,7 @@ CMaskPreviewPanel::CMaskPreviewPanel(CGenericControl* parent, CApplication& appl
     SetCollapsible().SetLeadingSpace(2);
     GetCaptionStrip()
         .Add<CFilterCheckbox>(text::kAutoExpand, m_autoExpand)
-        .SetPreferredSize(90, 20)
+        .SetPreferredSize(95, 20)
         .SetFontStyle(FontStyle::Small);
     m_thumbnail = &Add<CImageVXMaskPreview>(application.GetDataProvider(), application.GetImageFilter());
 

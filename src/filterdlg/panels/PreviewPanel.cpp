@@ -77,10 +77,10 @@ void CPreviewPanel::AddViewButtons() {
     }
     m_addButton = &AddCaptionButton(*this, text::kAddPreview, 80);
     m_addButton->SetTooltip(text::kAddPreviewTip).SetCommandId(CommandId::AddPreview);
-    AddCaptionButton(*this, text::kBracketing, 80).SetCommandId(CommandId::Bracketing);
+    AddCaptionButton(*this, text::kBracketing, 74).SetCommandId(CommandId::Bracketing);
     GetCaptionStrip().AddBlank(5);
-    AddModeButton(text::kFastPreview, PreviewMode::Fast, CommandId::FastPreview, 90);
-    AddModeButton(text::kAccuratePreview, PreviewMode::Accurate, CommandId::AccuratePreview, 70);
+    AddModeButton(text::kFastPreview, PreviewMode::Fast, CommandId::FastPreview, 97);
+    AddModeButton(text::kAccuratePreview, PreviewMode::Accurate, CommandId::AccuratePreview, 73);
     GetCaptionStrip().AddBlank(1);
 }
 
