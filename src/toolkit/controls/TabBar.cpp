@@ -76,6 +76,7 @@ void CTabBar::SetRect(const Rect& rect) {
         m_tabList->SetRect({bar.right - kTabListWidth, bar.top + 1, bar.right, bar.bottom - 1});
         bar.right -= kTabListWidth + 1;
     }
+    if (bar.Width() != GetRect().Width()) m_scrollPending = true;
     CGenericContainer::SetRect(bar);
 }
 
@@ -119,6 +120,7 @@ void CTabBar::Arrange(ControlDraw& dc) {
     if (!m_tabList) return;
     if (std::exchange(m_scrollPending, false) && GetTab(m_selectedIndex))
         m_scrollOffset = ScrollOffsetForTab(places[m_selectedIndex].tab, row.barSize.width, m_scrollOffset);
+    if (!places.empty() && places.back().tab.right <= row.barSize.width) m_scrollOffset = 0;
     m_tabList->UpdateSpinButtons();
 }
 

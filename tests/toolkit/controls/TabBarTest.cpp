@@ -107,6 +107,23 @@ TEST_F(TabBar, ScrollsByItsButtonsUntilTheLastTabShows) {
     });
 }
 
+TEST_F(TabBar, AResizedBarKeepsTheSelectedTabInViewAndScrollsBackWhenAllFit) {
+    CTabBar& bar = AddBar(3);
+    bar.SelectTab(2);
+    Run([&](CWindowDriver& user, HWND) {
+        const auto offsetAtWidth = [&](int width) {
+            return user.OnWindowThread([&] {
+                bar.SetRect(Rect::At({10, 100}, {width, 30}));
+                bar.Invalidate();
+                return bar.GetScrollOffset();
+            });
+        };
+        EXPECT_EQ(offsetAtWidth(380), 0);
+        EXPECT_GT(offsetAtWidth(160), 0);
+        EXPECT_EQ(offsetAtWidth(380), 0);
+    });
+}
+
 TEST_F(TabBar, TheListSelectsATabAndBringsItIntoView) {
     CTabBar& bar = AddBar(9);
     CTabDropDown& dropDown = *bar.GetTabList();
