@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <set>
 
 #include "filterdlg/preview/StampingFilter.h"
@@ -205,6 +206,29 @@ TEST(PreviewRenderer, WithoutTheFullSizeLevelTheZoomStopsAtHalfAndLittleIsKept) 
     preview.viewport.SetScrollOffset({});
     preview.Finish();
     EXPECT_EQ(preview.Stamps(), std::set{1});
+}
+
+TEST(PreviewLevels, APictureOfMoreThanTwoGigabytesKeepsItsFullSizeLevel) {
+    // A size without pixels, which claims to be cached.
+    struct Source : CImageDataProvider {
+        int GetWidth() const override { return 30000; }
+        int GetHeight() const override { return 24000; }
+        bool CanWriteTransparency() const override { return false; }
+        bool HasFailed() const override { return false; }
+        bool MakeImageAvailable(const ImageLayout&) override { return true; }
+        bool MakeSampleAvailable(const ImageLayout&) override { return true; }
+        void DropCachedImage(const ImageLayout&) override {}
+        void ReleaseCachedTiles() override {}
+        bool LoadTile(CImageTile&) override { return false; }
+        bool WriteTile(CImageTile&) override { return false; }
+        Rect DrawTile(ControlDraw&, CImageTile&, const TilePlacement&, bool) override { return {}; }
+    } source;
+    void* const room = ::operator new(2'160'000'000, std::nothrow);
+    const bool hasRoom = room != nullptr;
+    ::operator delete(room);
+    if (!hasRoom) GTEST_SKIP() << "this machine cannot reserve three bytes for each pixel";
+
+    EXPECT_TRUE(CPreviewLevels(source).HasFullResolution());
 }
 
 TEST(PreviewRenderer, LeavesNoJobBehind) {
