@@ -98,6 +98,20 @@ TEST(StandInHost, NamesEachBrokenRule) {
     }
 }
 
+// The about record is no filter record: a module that takes it for one writes where it may not.
+TEST(StandInHost, NamesAWriteToTheAboutRecord) {
+    const auto writes = [](abi::Selector, void* block, std::intptr_t*, abi::OSErr*) {
+        static_cast<abi::FilterRecord*>(block)->bufferSpace = 0;
+    };
+    const auto reads = [](abi::Selector, void* block, std::intptr_t*, abi::OSErr* result) {
+        *result = static_cast<abi::AboutRecord*>(block)->plugInRef ? abi::kNoError : abi::kParameterError;
+    };
+    const Report written = RunAbout({.entry = writes});
+    ASSERT_EQ(written.violations.size(), 1U);
+    EXPECT_NE(written.violations[0].find("the about record was written"), std::string::npos);
+    EXPECT_EQ(RunAbout({.entry = reads}).violations, std::vector<std::string>());
+}
+
 TEST(StandInHost, KeepsOutputOnlyOnSuccessAndBlendsItThroughTheSelection) {
     Document document = Document::Blank(ColorModel::Gray, {4, 2}, 8);
     document.Select({0, 0, 2, 1});

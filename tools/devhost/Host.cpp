@@ -1,6 +1,7 @@
 #include "devhost/Host.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "devhost/PixelServer.h"
 #include "devhost/ScriptServer.h"
@@ -127,7 +128,9 @@ Report RunAbout(const Module& module, const Options& options) {
     abi::AboutRecord record{&platform, suites.GetBasicSuite(), suites.GetPluginRef()};
     // Whoever takes this for a filter record finds nonsense, not harmless zeros.
     std::ranges::fill(record.unused24, std::byte{0x5A});
+    const abi::AboutRecord given = record;
     report.result = ledger.CallModule(module, abi::Selector::About, &record);
+    if (std::memcmp(&record, &given, sizeof record) != 0) ledger.Complain("the about record was written");
     suites.ExpectAllReleased();
     return report;
 }
