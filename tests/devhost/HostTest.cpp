@@ -82,6 +82,11 @@ TEST(StandInHost, NamesEachBrokenRule) {
              record.sSPBasic->ReleaseSuite(Suite::kName, Suite::kVersion);
              return abi::kNoError;
          }},
+        {"1 handles never given back",
+         [](Record& record) {
+             record.descriptorParameters->descriptor = nullptr;  // read, but not disposed of
+             return abi::kNoError;
+         }},
         {"given back before",  // it stays in the record, so the host would dispose of it again
          [](Record& record) {
              record.handleProcs->dispose(record.descriptorParameters->descriptor);
