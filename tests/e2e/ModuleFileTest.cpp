@@ -52,6 +52,9 @@ TEST_F(ModuleFile, TellsTheHostWhatItIs) {
     EXPECT_EQ(properties[FourCC("kind")], "MFB8");
     EXPECT_EQ(properties[FourCC("name")], "\x0EVellumatrix...\0"s);
     EXPECT_EQ(properties[FourCC("catg")], "\x0AOrvandelle\0"s);
+    EXPECT_EQ(properties[FourCC("vers")], "\0\0\4\0"s);
+    EXPECT_EQ(properties[FourCC("8664")], "PluginMain\0\0"s);
+    EXPECT_EQ(properties[FourCC("flly")], "\x80\0\0\0"s);
     EXPECT_EQ(properties[FourCC("mode")], "\x5D\x40\0\0"s);
     EXPECT_EQ(properties[FourCC("hstm")].substr(0, 14), "\0\0\0\0001Rgh1Rgh\x81\x3E"s);
     const std::string whole = "\4\1\6\0"s;
