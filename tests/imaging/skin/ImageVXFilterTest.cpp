@@ -138,7 +138,8 @@ TEST(SkinFilter, LendsNoBuffersOfAnotherShape) {
     }
 }
 
-// The sanitizers are the judges here.
+// The sanitizers are the judges here. Previews and tiles of every size come in too: a reduced image has
+// fewer levels, and one that scales to no pixels has no tile at all.
 TEST(SkinFilter, SurvivesTinyPicturesAndExtremeValues) {
     std::minstd_rand random(1);
     const CValueList definitions = Parameters();
@@ -154,6 +155,12 @@ TEST(SkinFilter, SurvivesTinyPicturesAndExtremeValues) {
                     },
                     sixteenBit);
                 if (round >= 6) picture.transparency = Bands(picture.size, 9);
+                if (round == 3 || round == 6) picture.selection = Bands(picture.size, 5);
+                const RetouchOptions options = {.threads = 1 + round % 3,
+                                                .tileSize = round >= 4 ? 16 : kFullTileSize,
+                                                .border = round >= 4 ? 3 + round : kFullTileBorder,
+                                                .scale = std::array{1.0f, 0.5f, 1.0f, 0.125f}[round % 4],
+                                                .kernels = round % 3 ? ChooseKernels() : Kernels()};
 
                 CValueDataList values(definitions);
                 for (const CValue& row : definitions) {
@@ -161,8 +168,7 @@ TEST(SkinFilter, SurvivesTinyPicturesAndExtremeValues) {
                     values.SetValue(row.GetId(), highest ? row.GetMax() : row.GetMin());
                 }
                 if (round != 7) values.SetValue(param::kMaskMatte, MaskMatte::None);
-                EXPECT_NO_THROW(
-                    Retouch(picture, values, {.kernels = round % 3 ? ChooseKernels() : Kernels()}));
+                EXPECT_NO_THROW(Retouch(picture, values, options));
             }
         }
     }
