@@ -51,7 +51,8 @@ class Picture:
 
 
 class Bench:
-    """Collects figures by the name of the measurement, and answers with their medians."""
+    """Collects figures by the name of the measurement. A time is the best of its rounds, for the rivals as
+    for the module: the others that share the machine only ever add to it."""
 
     def __init__(self, build):
         self.program = ["wine", build / "bin/bench.exe", build / "Vellumatrix.8bf"]
@@ -69,7 +70,10 @@ class Bench:
         work()
         self.figures[name]["seconds"].append(time.perf_counter() - start)
 
-    def median(self, name, figure="seconds"):
+    def best(self, name, figure="seconds"):
+        return min(self.figures[name][figure])
+
+    def median(self, name, figure):
         return statistics.median(self.figures[name][figure])
 
     def expect_same_pixels(self, *names):
@@ -86,7 +90,7 @@ def measure(bench, small, usual, deep, large):
 
     yardstick()
     for turn in range(ROUNDS):
-        print(f"Round {turn + 1} of {ROUNDS}", file=sys.stderr)
+        print(f"Round {turn + 1} of {ROUNDS}, load average {os.getloadavg()[0]:.1f}", file=sys.stderr)
         bench.time("copy", lambda: numpy.copyto(result, source))
         for threads in (1, 8):
             cv2.setNumThreads(threads)
@@ -131,7 +135,7 @@ def print_targets(bench, small, usual, large):
         rows.append([what, measured, target, "met" if is_met else "**missed**"])
 
     def race(what, ours, rival, rival_name, least):
-        own, other = bench.median(ours), bench.median(rival)
+        own, other = bench.best(ours), bench.best(rival)
         measured = f"{milliseconds(own)} against {milliseconds(other)}: **{other / own:.2f} x**"
         row(what, measured, f"{least} x {rival_name}", other / own >= least)
 
@@ -140,7 +144,7 @@ def print_targets(bench, small, usual, large):
     for depth in (8, 16):
         race(f"every stage, {depth} bits, 1 thread", f"every {depth}", f"plain every {depth}", "the plain stages", 4)
 
-    first, last = bench.median("small") / small.pixels * 1e9, bench.median("large") / large.pixels * 1e9
+    first, last = bench.best("small") / small.pixels * 1e9, bench.best("large") / large.pixels * 1e9
     measured = f"{first:.1f} to {last:.1f} ns a pixel: **{last / first - 1:+.0%}**"
     row("from 6 to 96 megapixels, 1 thread", measured, "at most +20%", last <= 1.2 * first)
 
@@ -155,15 +159,15 @@ def print_targets(bench, small, usual, large):
 
     preview = bench.median("window", "preview seconds")
     row("from a changed value to the preview at 100%", f"**{milliseconds(preview)}**", "at most 150 ms", preview <= 0.15)
-    rows.append(["a copy of the picture in memory", milliseconds(bench.median("copy")), "", ""])
+    rows.append(["a copy of the picture in memory", milliseconds(bench.best("copy")), "", ""])
     print_table(["24 megapixels, the whole start call", "measured", "target", ""], rows)
 
 
 def print_stages(bench):
     names = ["plain defaults", "fast defaults", "plain every 8", "fast every 8"]
     stages = [figure for figure in bench.figures[names[0]] if figure.startswith("stage ")]
-    times = {stage.removeprefix("stage "): [bench.median(name, stage) for name in names] for stage in stages}
-    totals = [bench.median(name) for name in names]
+    times = {stage.removeprefix("stage "): [bench.best(name, stage) for name in names] for stage in stages}
+    totals = [bench.best(name) for name in names]
     times["reading, analysis, writing"] = [total - sum(column) for total, column in zip(totals, zip(*times.values()))]
     times["**all**"] = totals
     rows = [[stage, *(f"{seconds * 1000:,.0f}" for seconds in row)] for stage, row in times.items()]
@@ -181,11 +185,15 @@ def main(build, photo_path):
         small, usual, deep, large = (Picture(photo, *kind, folder) for kind in ((6, 8), (24, 8), (24, 16), (96, 8)))
         measure(bench, small, usual, deep, large)
 
-    processor = re.search(r"model name\s*: (.*)", pathlib.Path("/proc/cpuinfo").read_text())[1]
+    cpu_info = pathlib.Path("/proc/cpuinfo").read_text()
+    cpu = dict(re.findall(r"^(model name|cpu family|model)\s*: (.*)$", cpu_info, re.M))
+    processor = f"{cpu['model name']} (family {cpu['cpu family']}, model {cpu['model']})"
     print(f"{pathlib.Path(photo_path).name} on {processor}, {os.cpu_count()} logical processors, under Wine; "
-          f"OpenCV {cv2.__version__}; load average {load:.1f} at the start.\n")
+          f"OpenCV {cv2.__version__}; each time the best of its rounds; load average {load:.1f} at the start "
+          f"and {os.getloadavg()[0]:.1f} at the end.\n")
     print_targets(bench, small, usual, large)
     print_stages(bench)
 
 
-main(*sys.argv[1:])
+if __name__ == "__main__":
+    main(*sys.argv[1:])
