@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/ParameterIds.h"
+#include "model/PreferenceIds.h"
 
 namespace vx {
 namespace {
@@ -46,6 +47,33 @@ TEST_F(ProductTables, KeepTheirIdsInTheirOrder) {
     EXPECT_EQ(SpellIds(m_preferences, all),
               "prWw prWh prWz prCg prTm prBl prPb prTb prMm prTc prPm prPs prMe prMl prSe prCw "
               "prBp prBr prBs prBc prIm prU1 prU2 prU3 prTx prTi prTs prBo prBf prBb prLa prLn");
+}
+
+// Worked out from the tables by hand: every value that does not start at 0.
+TEST_F(ProductTables, StartEveryValueAtItsDefault) {
+    const auto describe = [](const CValueList& values) {
+        std::string described;
+        for (const CValue& value : values) {
+            if (value.GetValue() != 0)
+                described += (described.empty() ? "" : " ") + Spell(value.GetId()) + '=' +
+                             std::to_string(value.GetValue());
+        }
+        return described;
+    };
+    EXPECT_EQ(describe(m_parameters),
+              "stvB=20 vxMk=1 vxMn=1 vxSo=100 vxHw=100 vxSh=100 vxSs=50 vxSt=70 vxSr=50 "
+              "vxEe=1 vxEm=1 vxHe=50 pdNo=100");
+    EXPECT_EQ(describe(m_preferences),
+              "prWw=1050 prWh=752 prBl=80 prPb=50 prTb=20 prMm=1 prPm=1 prMe=1 prMl=40 prSe=1 "
+              "prBr=3 prBs=2 prBc=1 prU1=1 prTx=40 prTi=5 prTs=480");
+
+    const CValue& settings = *m_parameters.FindValue(param::kSettings);
+    EXPECT_EQ(settings.GetMax(), 40);
+    EXPECT_EQ(settings.GetScale(), 0);
+    const CValue& tonality = *m_parameters.FindValue(param::kSkinTonality);
+    EXPECT_EQ(tonality.GetMax(), 100) << "four items, yet a range up to 100";
+    EXPECT_EQ(tonality.GetItemTexts().size(), 4U);
+    EXPECT_EQ(m_preferences.FindValue(pref::kThreadCount)->GetItemTexts().size(), 9U);
 }
 
 TEST_F(ProductTables, SayWhereEachParameterDoesNotTravel) {

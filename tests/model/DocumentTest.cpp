@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "model/GenericFile.h"
 #include "model/PresetFile.h"
 #include "model/Strings.h"
 #include "platform/Files.h"
@@ -121,6 +122,11 @@ TEST_F(Documents, TheDefaultPresetLocationFollowsTheUser) {
     moved.SetPresetLocation(L"elsewhere");
     moved.Load(text);
     EXPECT_EQ(moved.GetPresetLocation(), m_root.GetPath("other/glowHaven/VX/2.0/Settings"));
+
+    const std::wstring otherCase = ToLower(moved.GetDefaultPresetFolder());
+    ASSERT_NE(otherCase, moved.GetDefaultPresetFolder());
+    moved.SetPresetLocation(otherCase);
+    EXPECT_NE(moved.Save().find(L"<![CDATA[" + otherCase + L"]]>"), std::wstring::npos);
 }
 
 TEST_F(Documents, OnlyATextThatCDataWouldSpoilIsWrittenWithReferences) {
@@ -161,6 +167,27 @@ TEST_F(Documents, OnlyATextThatCDataWouldSpoilIsWrittenWithReferences) {
         written.SetPresetLocation(c.text);
         ASSERT_TRUE(written.WritePreferences() && reread.ReadPreferences());
         EXPECT_EQ(reread.GetPresetLocation(), c.text);
+    }
+}
+
+TEST_F(Documents, AFileIsReadUpToTheFirstZeroByteOfEachThousand) {
+    const struct {
+        const char* what;
+        std::size_t zeroAt;
+        std::size_t length;
+    } cases[] = {
+        {"no zero byte", std::string::npos, 2500},
+        {"one in the first block drops the rest of it", 10, 10 + 1500},
+        {"one that starts a block ends the text", 1000, 1000},
+        {"one at the start leaves nothing", 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::string bytes(2500, 'a');
+        if (c.zeroAt != std::string::npos) bytes[c.zeroAt] = '\0';
+        m_root.Write("file", bytes);
+        const std::optional<std::wstring> text = CGenericFile(m_root.GetPath("file")).Read();
+        ASSERT_TRUE(text) << c.what;
+        EXPECT_EQ(*text, std::wstring(c.length, L'a')) << c.what;
     }
 }
 
