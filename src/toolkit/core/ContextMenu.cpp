@@ -109,10 +109,13 @@ void CContextMenu::EnableItem(int command, bool enable) {
 int CContextMenu::Track(CGenericControl& control, Point point) {
     const TWeakRef dialog(control.GetDialog());
     const Point at = control.ClientToScreen(point);
+    if (dialog) dialog->SetTooltipsActive(false);
     const int command = TrackPopupMenu(m_menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0,
                                        control.GetDialogWindow(), nullptr);
+    if (!dialog) return command;
+    dialog->SetTooltipsActive(true);
     // The menu has swallowed the release of the button that opened it.
-    if (dialog) dialog->ReleaseMouse();
+    dialog->ReleaseMouse();
     return command;
 }
 

@@ -172,13 +172,16 @@ void CDialogWindow::OnNotify(CGenericDialog& dialog, NMHDR& header) {
     if (header.code != TTN_GETDISPINFOW) return;
     const CGenericControl* control = dialog.FindControl(reinterpret_cast<HWND>(header.idFrom));
     if (!control) return;
+    CTooltips& tooltips = dialog.m_environment->GetTooltips();
     const Point point = control->ScreenToClient(GetCursorPosition());
     std::wstring tip = control->GetClientRect().Touches(point) ? control->GetTooltipText(point) : L"";
-    if (tip.find_first_not_of(L' ') == std::wstring::npos) tip.clear();
+    // A switched-off tip may still be asked for by a delay that began before. Without a text it does not
+    // show.
+    if (!tooltips.IsActive() || tip.find_first_not_of(L' ') == std::wstring::npos) tip.clear();
 
     auto& request = reinterpret_cast<NMTTDISPINFOW&>(header);
     request.hinst = nullptr;
-    request.lpszText = dialog.m_environment->GetTooltips().Lend(std::move(tip));
+    request.lpszText = tooltips.Lend(std::move(tip));
 }
 
 }  // namespace vx

@@ -239,6 +239,10 @@ void CGenericDialog::ReleaseMouse() {
     if (m_window && GetCapture() == m_window) ReleaseCapture();
 }
 
+void CGenericDialog::SetTooltipsActive(bool active) {
+    if (m_environment) m_environment->GetTooltips().SetActive(active);
+}
+
 void CGenericDialog::MoveFocus(bool backwards) {
     const auto count = std::ssize(m_controls);
     const auto focused = std::ranges::find(m_controls, GetFocusedControl());

@@ -70,6 +70,8 @@ public:
     CGenericControl* GetCapturedControl() const { return m_captured.Get(); }
     // Lets go of the mouse. The captured control hears nothing of it.
     void ReleaseMouse();
+    // Off while a menu is open: a tip of the control under the menu would cover it.
+    void SetTooltipsActive(bool active);
     // To the next or previous tab stop, in the order of creation.
     void MoveFocus(bool backwards);
 

@@ -33,6 +33,7 @@ void CTooltips::RemoveTool(HWND control) {
 }
 
 void CTooltips::SetActive(bool active) {
+    m_active = active;
     SendMessageW(m_window, TTM_ACTIVATE, active, 0);
 }
 

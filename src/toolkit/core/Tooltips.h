@@ -14,8 +14,9 @@ public:
 
     void AddTool(HWND control);
     void RemoveTool(HWND control);
-    // Switching off hides the tip that is showing.
+    // Switching off hides the tip that is showing, and keeps the one that is on its way from showing.
     void SetActive(bool active);
+    bool IsActive() const { return m_active; }
     // Has the tip that is showing ask for its text again.
     void Refresh();
 
@@ -28,6 +29,7 @@ private:
     HWND m_dialog = nullptr;
     HWND m_window = nullptr;
     std::wstring m_text;
+    bool m_active = true;
 };
 
 }  // namespace vx
