@@ -16,6 +16,19 @@ void VisitGallery() {
                            const COLORREF black = user.GetPixel(window, {2, 2});
                            user.Click(user.Find(window, L"Silver Theme"));
                            EXPECT_GT(GetGValue(user.GetPixel(window, {2, 2})), GetGValue(black));
+
+                           // A list, a menu and a nested dialog, each opened and closed once.
+                           user.Click(user.Find(window, L"Gentle"));
+                           const HWND list = user.WaitForPopup(window);
+                           user.PressKey(VK_ESCAPE);
+                           user.WaitForClose(list);
+                           user.Click(user.Find(window, L"Portrait Size"));
+                           user.ChooseMenuItem(L"Small (4x6 - 8x10)");
+                           user.Click(user.Find(window, L"Form Dialog"));
+                           const HWND form = user.WaitForWindow(L"Sample Form");
+                           user.PressKey(VK_ESCAPE);
+                           user.WaitForClose(form);
+
                            user.PressKey(VK_ESCAPE);
                            user.WaitForClose(window);
                        });

@@ -35,7 +35,8 @@ private:
         frame.AddGroup(L"Light Bar")
             .SetCaptionStyle(CaptionStyle::LightBar)
             .AddLabel(L"A label wraps its words when the line is too short for all of them, as this one is.")
-            .SetHeight(36);
+            .SetHeight(36)
+            .SetMargin(5);  // its text in line with the caption's
 
         CFilterParamGroup& sliders = frame.AddGroup(L"Plain Sliders").SetLeadingSpace(3);
         AddSlider(sliders, L"Beside", CGenericSlider::LabelPosition::Left).SetHeight(24);
