@@ -1,7 +1,10 @@
+#include "toolkit/core/ProbeDialog.h"
+
+#include <commctrl.h>
+
 #include <stdexcept>
 
 #include "toolkit/controls/TextBox.h"
-#include "toolkit/core/ProbeDialog.h"
 
 namespace vx::test {
 namespace {
@@ -204,6 +207,41 @@ TEST_F(InputRouting, RestingOnAControlShowsItsTooltip) {
     Run([&](CWindowDriver& user, HWND window) {
         user.MoveTo(user.Find(window, L"b"));
         EXPECT_EQ(user.GetText(user.FindByClass(nullptr, L"tooltips_class32")), L"About b");
+    });
+}
+
+// Like a drop-down's menu, it opens on the press, below the control, and leaves the cursor where the delay
+// of the control's tip began.
+TEST_F(InputRouting, NoTooltipCoversAMenu) {
+    struct Provider : CContextMenuProvider {
+        void FillMenu(CContextMenu& menu) override {
+            menu.AppendItem(L"Undo", static_cast<int>(CommandId::Undo));
+        }
+    };
+    b.SetTooltip(L"About b");
+    b.SetContextMenuProvider(GetContextMenuProvider<Provider>());
+    b.onPress = [&] {
+        b.logsTooltip = true;
+        b.ShowContextMenu({0, 40});
+        b.logsTooltip = false;
+    };
+    Run([&](CWindowDriver& user, HWND window) {
+        const auto tipShows = [&] {
+            HWND tips = nullptr;
+            while ((tips = FindWindowExW(nullptr, tips, TOOLTIPS_CLASSW, nullptr)))
+                if (GetWindow(tips, GW_OWNER) == window && IsWindowVisible(tips)) return true;
+            return false;
+        };
+        user.Click(user.Find(window, L"b"));
+        EXPECT_EQ(user.GetMenuItems().size(), 1U);
+        user.WaitUntil("the tip to be asked for",
+                       [&] { return log.Take().find("b.tip") != std::string::npos; });
+        EXPECT_FALSE(user.OnWindowThread(tipShows));
+        user.PressKey(VK_ESCAPE);
+
+        user.MoveTo(user.Find(window, L"c"));
+        user.MoveTo(user.Find(window, L"b"));
+        EXPECT_EQ(user.GetText(user.FindByClass(nullptr, TOOLTIPS_CLASSW)), L"About b");
     });
 }
 

@@ -33,6 +33,7 @@ public:
     bool valueControl = false;
     bool logsHover = false;
     bool logsFocus = false;
+    bool logsTooltip = false;
     int takenKey = 0;
     std::function<void()> onPress;
     std::function<void()> onRelease;
@@ -58,6 +59,10 @@ public:
     void OnFocusChanged(bool gained) override { LogIf(logsFocus, gained ? "focus" : "blur"); }
     void OnDialogMouseDown() override { Log("background"); }
     bool OnKeyDown(int key) override { return LogIf(key == takenKey, "key"); }
+    std::wstring GetTooltipText(Point point) const override {
+        if (logsTooltip) m_log.Add(m_name + std::string(".tip"));
+        return CGenericContainer::GetTooltipText(point);
+    }
 
     Point lastDrag;
 
