@@ -3,6 +3,7 @@
 #include "gallery/GalleryDialog.h"
 #include "support/ResourceCensus.h"
 #include "support/WindowDriver.h"
+#include "toolkit/controls/TreeControl.h"
 
 namespace vx::test {
 namespace {
@@ -41,6 +42,66 @@ TEST(Gallery, FiftyVisitsLeaveNothingBehind) {
     for (int visit = 0; visit < 50; ++visit) VisitGallery();
     EXPECT_EQ(ResourceCensus::Take(), before);
     EXPECT_EQ(KillThreadTimers(), 0);
+}
+
+CGenericControl* FindByCaption(CGenericControl& parent, std::wstring_view caption) {
+    for (int index = 0; index < parent.GetChildCount(); ++index) {
+        CGenericControl& child = *parent.GetChild(index);
+        if (child.GetCaption() == caption) return &child;
+        if (CGenericControl* found = FindByCaption(child, caption)) return found;
+    }
+    return nullptr;
+}
+
+TEST(Gallery, TheTreeFoldsByItsMenuAndItsKeysAndRenamesAnItem) {
+    GalleryValues values;
+    CGalleryDialog gallery(values);
+    CWindowDriver::Run(
+        [&] { gallery.Run(); },
+        [&](CWindowDriver& user) {
+            const HWND window = user.WaitForWindow(CGalleryDialog::kTitle);
+            const HWND view = user.Find(window, L"Tree");
+            auto& tree = dynamic_cast<CTreeControl&>(*FindByCaption(gallery, L"Tree"));
+            // + for an expanded group, - for a folded one.
+            const auto groups = [&] {
+                return user.OnWindowThread([&] {
+                    std::string signs;
+                    for (int i = 0; i < tree.GetRoot().GetChildCount(); ++i)
+                        signs += tree.GetRoot().GetChild(i)->IsExpanded() ? '+' : '-';
+                    return signs;
+                });
+            };
+            EXPECT_EQ(groups(), "+-+");
+
+            user.RightClick(view);
+            const std::vector<MenuItem> items = user.GetMenuItems();
+            ASSERT_EQ(items.size(), 2U);
+            EXPECT_EQ(items[0].text + L" " + items[0].shortcut, L"Expand All Ctrl+Plus");
+            EXPECT_EQ(items[1].text + L" " + items[1].shortcut, L"Collapse All Ctrl+Minus");
+            user.ChooseMenuItem(L"Collapse All");
+            EXPECT_EQ(groups(), "---");
+            user.PressKey(VK_OEM_PLUS, {VK_CONTROL});
+            EXPECT_EQ(groups(), "+++");
+            user.PressKey(VK_OEM_MINUS, {VK_CONTROL});
+            EXPECT_EQ(groups(), "---");
+            user.PressKey(VK_OEM_PLUS, {VK_CONTROL});
+
+            // The second row is the first item of the first group.
+            const Point second = user.OnWindowThread([&] {
+                const Rect row = tree.GetRows().at(1).rect;
+                return Point{row.left + 60, (row.top + row.bottom) / 2};
+            });
+            user.Click(view, second);
+            user.Click(user.Find(window, L"Rename"));
+            user.PressKey(VK_END, {VK_SHIFT});
+            user.Type(L"Window Light");
+            user.PressKey(VK_RETURN, {VK_CONTROL});
+            EXPECT_EQ(user.OnWindowThread([&] { return tree.GetRoot().GetChild(0)->GetChild(0)->caption; }),
+                      L"Window Light");
+            EXPECT_EQ(user.GetFocus(), view);
+            user.PressKey(VK_ESCAPE);
+            user.WaitForClose(window);
+        });
 }
 
 TEST(ResourceCensus, NoticesOneOfEachKind) {

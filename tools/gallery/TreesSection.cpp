@@ -3,7 +3,9 @@
 #include "gallery/Sections.h"
 #include "toolkit/controls/PushButton.h"
 #include "toolkit/controls/TreeControl.h"
+#include "toolkit/core/ContextMenuProvider.h"
 #include "toolkit/core/GenericContainer.h"
+#include "toolkit/core/Keyboard.h"
 
 namespace vx {
 namespace {
@@ -14,6 +16,49 @@ TreeItem& AddGroup(CTreeControl& tree, const wchar_t* name, bool expanded) {
     group.SetExpanded(expanded);
     return group;
 }
+
+// The tree's context menu. Its keys work while the tree has the focus.
+constexpr CommandId kExpandAll{1};
+constexpr CommandId kCollapseAll{2};
+constexpr Accelerator kExpandAllKey{Accelerator::Ctrl, VK_OEM_PLUS};
+constexpr Accelerator kCollapseAllKey{Accelerator::Ctrl, VK_OEM_MINUS};
+
+class CTreeMenu final : public CContextMenuProvider {
+    void FillMenu(CContextMenu& menu) override {
+        menu.AppendItem(L"Expand All", static_cast<int>(kExpandAll), kExpandAllKey);
+        menu.AppendItem(L"Collapse All", static_cast<int>(kCollapseAll), kCollapseAllKey);
+    }
+};
+
+class CGalleryTree final : public CTreeControl {
+public:
+    explicit CGalleryTree(CGenericControl* parent) : CTreeControl(parent, L"Tree") {
+        SetContextMenuProvider(GetContextMenuProvider<CTreeMenu>());
+    }
+
+    void OnCommand(CGenericControl* sender, std::optional<Point> point, CommandId id) override {
+        if (id == kExpandAll || id == kCollapseAll)
+            ExpandAll(id == kExpandAll);
+        else
+            CTreeControl::OnCommand(sender, point, id);
+    }
+
+    bool OnKeyDown(int key) override {
+        if (IsCtrlDown() && (key == kExpandAllKey.key || key == kCollapseAllKey.key)) {
+            ExpandAll(key == kExpandAllKey.key);
+            return true;
+        }
+        return CTreeControl::OnKeyDown(key);
+    }
+
+private:
+    void ExpandAll(bool expanded) {
+        TreeItem& root = GetRoot();
+        for (int index = 0; index < root.GetChildCount(); ++index)
+            root.GetChild(index)->SetExpanded(expanded);
+        Invalidate();
+    }
+};
 
 // Its cells are greys, with the level as their value.
 class CSwatchGrid final : public CTreeControl, private CTreeItemDrawer {
@@ -47,7 +92,7 @@ private:
 }  // namespace
 
 void AddTreesSection(CGenericContainer& column) {
-    auto& tree = column.Add<CTreeControl>(L"Tree");
+    auto& tree = column.Add<CGalleryTree>();
     tree.SetHeight(170);
     TreeItem& studio = AddGroup(tree, L"Studio", true);
     studio.AddChild(L"Soft Light").secondText =
