@@ -170,6 +170,19 @@ TEST_F(InputRouting, AHandlerMayThrowOrDeleteItsControl) {
     });
 }
 
+TEST_F(InputRouting, APaintThatThrowsStaysInItsWindow) {
+    int paints = 0;
+    a.onPaint = [&] {
+        ++paints;
+        throw std::runtime_error("expected");
+    };
+    Run([&](CWindowDriver& user, HWND window) {
+        user.WaitUntil("a to be painted", [&] { return paints > 0; });
+        user.Click(user.Find(window, L"b"), Point{1, 1});
+        EXPECT_EQ(Events(user), "b.down(1,1) b.up(1,1)");
+    });
+}
+
 TEST_F(InputRouting, APopupGetsEachEventOnceAndKeepsEnterAndEscapeToItself) {
     CProbeDialog popup(preferences, log);
     auto& list = popup.Add<CProbe>(log, 'p', Rect{0, 0, 50, 50});

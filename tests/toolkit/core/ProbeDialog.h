@@ -37,6 +37,7 @@ public:
     int takenKey = 0;
     std::function<void()> onPress;
     std::function<void()> onRelease;
+    std::function<void()> onPaint;
 
     void OnCreate(bool update) override {
         CGenericControl::OnCreate(update);
@@ -58,6 +59,9 @@ public:
     void OnMouseLeave() override { LogIf(logsHover, "leave"); }
     void OnFocusChanged(bool gained) override { LogIf(logsFocus, gained ? "focus" : "blur"); }
     void OnDialogMouseDown() override { Log("background"); }
+    void OnPaint(ControlDraw&) override {
+        if (onPaint) onPaint();
+    }
     bool OnKeyDown(int key) override { return LogIf(key == takenKey, "key"); }
     std::wstring GetTooltipText(Point point) const override {
         if (logsTooltip) m_log.Add(m_name + std::string(".tip"));
