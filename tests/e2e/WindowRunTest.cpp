@@ -108,6 +108,12 @@ TEST_F(WindowRun, CancellingChangesNeitherThePictureNorTheSettings) {
         [](MainWindow main) { main.user.PressKey(VK_ESCAPE); },
         // The close box closes even while Cancel reads "Reset".
         [](MainWindow main) { main.user.PressKey(VK_F4, {VK_MENU}); },
+        // Alt comes up in the window menu, and Cancel must read "Cancel" again.
+        [](MainWindow main) {
+            main.user.PressKey(VK_SPACE, {VK_MENU});
+            main.user.ChooseMenuItem(L"Ma&ximize");
+            main.PressCancel();
+        },
     };
     for (const Script& leave : waysOut) {
         Document document = original;

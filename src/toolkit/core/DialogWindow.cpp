@@ -11,6 +11,7 @@
 #include "toolkit/core/ControlWindow.h"
 #include "toolkit/core/DialogEnvironment.h"
 #include "toolkit/core/GenericDialog.h"
+#include "toolkit/core/Keyboard.h"
 #include "toolkit/core/Mouse.h"
 
 extern "C" INT_PTR CALLBACK HushgrainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -109,6 +110,12 @@ std::optional<LRESULT> CDialogWindow::HandleWhileRunning(CGenericDialog& dialog,
     case WM_CLOSE:
         if (modal) dialog.Cancel(true);
         return 0;
+    case WM_EXITMENULOOP:
+    case WM_EXITSIZEMOVE:
+        // Alt may have come up inside the system's own loop, as after Alt+Space, and so out of the dialog's
+        // sight.
+        if (!IsAltDown()) dialog.OnAltUp();
+        break;
     case WM_SYSCOMMAND:
         // Alt is a modifier here. On its own it would arm the window menu, unseen, which eats the next key.
         if ((wParam & kSystemCommandMask) == SC_KEYMENU && lParam == 0) return 0;
