@@ -41,15 +41,6 @@ void ExpectSmoothed(const CChannel& before, const CChannel& after) {
     EXPECT_LE(MaxDifference(before, after) * 255 / before.GetMax(), 8);
 }
 
-Document Crop(const Document& document, const Rect& area) {
-    Document part = Document::Blank(document.model, area.GetSize(), document.GetDepth());
-    for (std::size_t i = 0; i < part.colors.size(); ++i)
-        for (int y = 0; y < area.Height(); ++y)
-            for (int x = 0; x < area.Width(); ++x)
-                part.colors[i].Set(x, y, document.colors[i].Get(area.left + x, area.top + y));
-    return part;
-}
-
 TEST_F(SilentRun, SmoothsRgbAndLabAtBothDepths) {
     for (const int depth : {8, 16}) {
         SCOPED_TRACE(depth);

@@ -37,6 +37,16 @@ inline devhost::Document MakeSkin(Size size, int depth = 8) {
     return document;
 }
 
+// The colours of a part of the picture, as a picture of its own.
+inline devhost::Document Crop(const devhost::Document& document, const Rect& area) {
+    auto part = devhost::Document::Blank(document.model, area.GetSize(), document.GetDepth());
+    for (std::size_t i = 0; i < part.colors.size(); ++i)
+        for (int y = 0; y < area.Height(); ++y)
+            for (int x = 0; x < area.Width(); ++x)
+                part.colors[i].Set(x, y, document.colors[i].Get(area.left + x, area.top + y));
+    return part;
+}
+
 inline int MaxDifference(const devhost::CChannel& a, const devhost::CChannel& b, const Rect& area) {
     int greatest = 0;
     for (int y = area.top; y < area.bottom; ++y)
