@@ -29,7 +29,7 @@ protected:
                        {param::kMaskToTransparency, true},
                        {param::kPortraitSize, devhost::Enumerated{FourCC("tpPs"), FourCC("psSm")}}};
         m_result = m_original;
-        const devhost::Report report = RunFilter(m_result, options);
+        devhost::Report report = RunFilter(m_result, options);
         m_saved = ReadLastUsed().has_value();
         return report;
     }

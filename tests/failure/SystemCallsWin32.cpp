@@ -16,8 +16,8 @@ bool FileFails() {
 
 #define WRAP(name, failure)                                                                    \
     extern "C" {                                                                               \
-    extern decltype(&name) __real___imp_##name;                                                \
-    decltype(&name) __wrap___imp_##name = [](auto... arguments) {                              \
+    extern decltype(&(name)) __real___imp_##name;                                              \
+    decltype(&(name)) __wrap___imp_##name = [](auto... arguments) {                            \
         using Result = decltype(name(arguments...));                                           \
         return FileFails() ? static_cast<Result>(failure) : __real___imp_##name(arguments...); \
     };                                                                                         \

@@ -23,6 +23,7 @@ inline devhost::Report RunHosted(devhost::Document& document, const devhost::Opt
         *result = (*handler)(record, suites);
     };
     devhost::Report report = devhost::RunFilter({.entry = entry}, document, options);
+    handler = nullptr;
     EXPECT_EQ(report.violations, std::vector<std::string>());
     return report;
 }

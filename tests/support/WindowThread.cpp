@@ -37,6 +37,7 @@ void CWindowThread::Call(const std::function<void()>& function) const {
     auto task = std::make_unique<Task>(function);
     std::future<void> done = task->get_future();
     PostMessageW(m_window, kCallMessage, 0, reinterpret_cast<LPARAM>(task.release()));
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the window thread deletes the task
     if (done.wait_for(2 * kWindowDeadline) != std::future_status::ready) {
         std::fputs("The window thread has stopped answering.\n", stderr);
         std::fflush(nullptr);

@@ -76,6 +76,7 @@ private:
 template <typename DocumentType>
 auto ListSamples(DocumentType& document, const Layout& layout) {
     std::vector<decltype(&document.colors[0])> channels;
+    channels.reserve(layout.colors + 1);
     for (int i = 0; i < layout.colors; ++i)
         channels.push_back(&document.colors[(layout.blueFirst ? 2 - i : i) % document.colors.size()]);
     if (layout.alpha) channels.push_back(&document.transparency.value());

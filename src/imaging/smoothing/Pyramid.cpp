@@ -11,7 +11,9 @@ constexpr Size Halved(Size size) {
 
 template <typename Sample>
 PerChannel<TPlane<Sample>> MakePlanes(Size size) {
-    return {TPlane<Sample>(size), TPlane<Sample>(size), TPlane<Sample>(size)};
+    PerChannel<TPlane<Sample>> planes;
+    for (TPlane<Sample>& plane : planes) plane.Reshape(size);
+    return planes;
 }
 
 template <typename Sample>

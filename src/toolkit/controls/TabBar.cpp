@@ -111,6 +111,7 @@ void CTabBar::Invalidate(bool updateNow, bool erase) {
 // Labels may change at any time without the bar hearing of it, so every paint measures them again.
 void CTabBar::Arrange(ControlDraw& dc) {
     std::vector<int> widths;
+    widths.reserve(GetTabCount());
     for (int index = 0; index < GetTabCount(); ++index)
         widths.push_back(dc.MeasureStyledText(GetTabLabel(index), GetFontStyle()).width);
     const TabRow row{GetRect().GetSize(), m_firstTabX, m_closable, m_selectedIndex};

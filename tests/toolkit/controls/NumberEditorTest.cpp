@@ -82,7 +82,7 @@ TEST(NumberEditor, SurvivesTheValueShrinkingUnderTheSelection) {
     CNumberEditor editor(holder);
     editor.MoveCaret(4, false);
     editor.MoveCaret(3, true);
-    value = 7;
+    value = 7;  // NOLINT(clang-analyzer-deadcode.DeadStores): the holder reads it
     EXPECT_EQ(editor.GetSelectedText(), L"");
     editor.Insert(L"2");
     EXPECT_EQ(Shown(editor), L"72|");

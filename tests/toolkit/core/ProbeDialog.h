@@ -77,6 +77,7 @@ private:
         return wanted;
     }
     // The action is a copy, since it may delete this control.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void Log(const std::string& event, Point point, std::function<void()> action) {
         Log(event + "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")");
         if (action) action();

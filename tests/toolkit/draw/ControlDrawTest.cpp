@@ -93,7 +93,7 @@ TEST(WinControlDC, TranslucentFillTurnsOpaqueWithoutGdiPlus) {
         const CDrawResources outer;
         { const CDrawResources inner; }
         canvas.Draw().FillSmoothRect(canvas.GetRect(), GrayColor(0), 128);
-        EXPECT_NEAR(GreenOf(canvas.At(1, 1)), GreenOf(kBlank) / 2, 1);
+        EXPECT_NEAR(GreenOf(canvas.At(1, 1)), GreenOf(kBlank) / 2.0, 1);
     }
     canvas.Draw().FillSmoothRect(canvas.GetRect(), kRed, 128);
     EXPECT_EQ(canvas.At(1, 1), kRed);

@@ -33,7 +33,7 @@ inline HslLanes ToHsl(const RgbLanes& color) {
     const Lanes saturation = (room != 0) & Min(Divide(spread << 15, Max(room, All(1))), All(kComponentMax));
 
     const Lanes lean = high == red ? green - blue : high == green ? blue - red : red - green;
-    const Lanes primary = high == red     ? (green < blue) & kComponentMax
+    const Lanes primary = high == red     ? Lanes(green < blue) & kComponentMax
                           : high == green ? All(kHueGreen)
                                           : All(kHueBlue);
     return {Divide(lean * kHueSixth, Max(spread, All(1))) + primary, saturation, lightness};

@@ -36,6 +36,8 @@ template <typename Sample>
         const std::uint8_t* transparency = RowOf(region.transparency, y);
 
         ForEachChunk(area.left, area.right, [&](int x, int count) {
+            // The analyzer does not see the value of kDepth's specialisations.
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
             const Lanes weight = outputWeight[Bin(LoadCoarse(coarseLuma, x, count), depth.binShift)];
             PerChannel<Lanes> before, after;
             for (const Channel channel : kChannels) {
