@@ -172,7 +172,7 @@ void CWindowDriver::WaitUntil(std::string_view what, const std::function<bool()>
     const auto deadline = std::chrono::steady_clock::now() + kWindowDeadline;
     while (!OnWindowThread(condition)) {
         if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("gave up waiting for " + std::string(what));
+            throw std::runtime_error("gave up waiting for " + std::string(what) + ". " + m_thread.Describe());
         std::this_thread::sleep_for(kPollInterval);
     }
 }

@@ -152,6 +152,14 @@ void CRandomUser::Leave() {
 
 // ---- Where
 
+// Menus change with the state of their window, so the trace names the item.
+std::string CRandomUser::NameMenuItem(Point point) const {
+    if (m_scene.kind != Scene::Kind::Menu) return "";
+    const auto item = std::ranges::find_if(
+        m_scene.targets, [&](const Scene::Target& target) { return target.rect.Contains(point); });
+    return item != m_scene.targets.end() ? " on \"" + Narrow(item->text) + '"' : "";
+}
+
 Point CRandomUser::PointIn(const Rect& rect) {
     return {Between(rect.left, std::max(rect.left, rect.right - 1)),
             Between(rect.top, std::max(rect.top, rect.bottom - 1))};
@@ -186,7 +194,7 @@ Point CRandomUser::ChoosePoint() {
 
 void CRandomUser::Click() {
     const Point point = ChoosePoint();
-    Note("click", point);
+    Note("click" + NameMenuItem(point), point);
     m_driver->Click(Screen(), point);
 }
 

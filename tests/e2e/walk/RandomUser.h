@@ -40,6 +40,7 @@ private:
     Point PointInFirstRows(const Rect& list);
     Point PointNear(Point point);
     Point ChoosePoint();
+    std::string NameMenuItem(Point point) const;
     bool WantsToStay();
     int CountVisits(std::wstring_view place) const;
     void Note(const std::string& what, Point detail);

@@ -144,12 +144,6 @@ OpenWindows ListOpenWindows() {
 
 }  // namespace
 
-std::string Narrow(std::wstring_view text) {
-    std::string narrow;
-    for (const wchar_t c : text) narrow += L' ' <= c && c <= L'~' ? static_cast<char>(c) : '?';
-    return narrow;
-}
-
 Scene Scene::Look() {
     const OpenWindows open = ListOpenWindows();
     if (open.dialogs.empty()) return {};

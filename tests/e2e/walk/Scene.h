@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "platform/Win32.h"
+#include "support/WindowThread.h"
 
 namespace vx::test {
-
-// For messages.
-std::string Narrow(std::wstring_view text);
 
 // What a user sees at one moment: the window in front, and what can be clicked in it. Screen coordinates.
 struct Scene {
