@@ -222,19 +222,28 @@ void CRandomUser::Hover() {
     m_driver->MoveTo(Screen(), point);
 }
 
-// Some are disturbed on the way, by a key, the wheel or the other button.
+// Some are disturbed on the way, by a key, the wheel or the other button. Not those that the system has taken
+// over to move or size a window. In that loop Wine opens the window menu for the other button, and the menu
+// takes the release, while the loop ends only on a release, Return or Escape: it goes on after the menu has
+// closed, the window follows the cursor with no button held, and each click on its title bar starts another
+// loop inside, which takes that click's release. Closing the window from its menu then left the call unable
+// to return, with no window left to click.
 void CRandomUser::Drag() {
     Point point = ChoosePoint();
     Note("drag from", point);
     m_driver->MoveTo(Screen(), point);
     m_driver->Press();
+    const bool isSystemDrag = m_driver->OnWindowThread([] {
+        GUITHREADINFO thread{.cbSize = sizeof thread};
+        return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMOVESIZE);
+    });
     for (int moves = Between(1, 3); moves > 0; --moves) {
         point = PointNear(point);
         m_driver->MoveTo(Screen(), point);
         constexpr void (CRandomUser::*kDisturbances[])() = {&CRandomUser::PressKey,
                                                             &CRandomUser::PressShortcut, &CRandomUser::Wheel,
                                                             &CRandomUser::RightClick};
-        if (Percent(15)) (this->*OneOf(kDisturbances))();
+        if (Percent(15) && !isSystemDrag) (this->*OneOf(kDisturbances))();
     }
     m_driver->Release();
 }
