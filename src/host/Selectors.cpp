@@ -23,6 +23,9 @@ abi::OSErr HandleAbout(CModuleEnvironment& environment, const abi::AboutRecord& 
 // The whole picture is read, filtered and written in this one call.
 abi::OSErr HandleFilterStart(CModuleEnvironment& environment, abi::FilterRecord& record,
                              CHostSuites& suites) {
+    // The engine mixes input and result by the selection itself: a host that did it again would blend
+    // every partly selected pixel twice. Without the mask that is left to the host.
+    if (record.haveMask) record.autoMask = false;
     if (record.progressProc) record.progressProc(0, 100);
     // Only the cursor's looks depend on this, so a refusal does not matter.
     if (record.propertyProcs && record.propertyProcs->set)

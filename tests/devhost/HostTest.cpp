@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "devhost/Host.h"
@@ -27,6 +28,20 @@ abi::OSErr WhitenFirstRow(abi::FilterRecord& record) {
     record.outRect = {0, 0, 1, 4};
     if (const abi::OSErr error = record.advanceState()) return error;
     std::fill_n(static_cast<std::uint8_t*>(record.outData), 4, 255);
+    return abi::kNoError;
+}
+
+// The first `width` pixels of the first row at the greatest sample, in planes 0 to `planes` - 1.
+abi::OSErr WhitenPlanes(abi::FilterRecord& record, int width, int planes) {
+    record.outRect = {0, 0, 1, static_cast<std::int16_t>(width)};
+    record.outLoPlane = 0;
+    record.outHiPlane = static_cast<std::int16_t>(planes - 1);
+    if (const abi::OSErr error = record.advanceState()) return error;
+    const int samples = width * planes;
+    if (record.depth == 8)
+        std::fill_n(static_cast<std::uint8_t*>(record.outData), samples, std::uint8_t{255});
+    else
+        std::fill_n(static_cast<std::uint16_t*>(record.outData), samples, std::uint16_t{abi::kMaxSample16});
     return abi::kNoError;
 }
 
@@ -134,6 +149,33 @@ TEST(StandInHost, KeepsOutputOnlyOnSuccessAndBlendsItThroughTheSelection) {
     EXPECT_TRUE(RunStart(document, WhitenFirstRow).violations.empty());
     const CChannel& gray = document.colors[0];
     EXPECT_EQ((Samples{gray.Get(0, 0), gray.Get(1, 0), gray.Get(2, 0)}), (Samples{255, 51, 0}));
+}
+
+// As a host does that honours autoMask: at the end of the run, output = original + (result - original) x
+// selection / 255 in every plane that the module may write; not at all once the module has cleared it.
+TEST(StandInHost, BlendsThroughTheSelectionOnlyWhileAutoMaskIsSet) {
+    const auto whiten = [](abi::FilterRecord& record) { return WhitenPlanes(record, 3, 2); };
+    const auto clearAndWhiten = [](abi::FilterRecord& record) {
+        record.autoMask = false;
+        return WhitenPlanes(record, 3, 2);
+    };
+    for (const int depth : {8, 16}) {
+        const int max = depth == 8 ? 255 : abi::kMaxSample16;
+        for (const bool clears : {false, true}) {
+            SCOPED_TRACE(testing::Message() << depth << " bits, cleared " << clears);
+            Document document = Document::Blank(ColorModel::Gray, {3, 1}, depth);
+            document.transparency.emplace(Size{3, 1}, depth);
+            document.Select({0, 0, 3, 1});
+            document.selection->Set(1, 0, 128);
+            document.selection->Set(2, 0, 0);
+            EXPECT_TRUE(RunStart(document, clears ? +clearAndWhiten : +whiten).violations.empty());
+
+            const int half = (max * 128 + 127) / 255;
+            const Samples expected = clears ? Samples{max, max, max} : Samples{max, half, 0};
+            for (const CChannel* plane : {&document.colors[0], &*document.transparency})
+                EXPECT_EQ((Samples{plane->Get(0, 0), plane->Get(1, 0), plane->Get(2, 0)}), expected);
+        }
+    }
 }
 
 TEST(StandInHost, ConvertsLabInTheHostsEncoding) {

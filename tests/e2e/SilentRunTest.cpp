@@ -95,16 +95,65 @@ TEST_F(SilentRun, LeavesWhatIsNotSelectedWhoeverBlends) {
         for (int y = hole.top; y < hole.bottom; ++y)
             for (int x = hole.left; x < hole.right; ++x) original.selection->Set(x, y, 0);
 
-        for (const bool autoMask : {true, false}) {
-            SCOPED_TRACE(testing::Message() << depth << " bits, autoMask " << autoMask);
-            const Document result =
-                Filtered(original, {.descriptor = SmoothEverything(), .autoMask = autoMask});
+        // A host that blends by itself may offer no mask.
+        const auto hideMask = [](abi::FilterRecord& record) { record.haveMask = false; };
+        for (const auto& [autoMask, masked] : {std::pair{true, true}, {false, true}, {true, false}}) {
+            SCOPED_TRACE(testing::Message()
+                         << depth << " bits, autoMask " << autoMask << ", mask " << masked);
+            devhost::Options options{.descriptor = SmoothEverything(), .autoMask = autoMask};
+            if (!masked) options.adjustRecord = hideMask;
+            const Document result = Filtered(original, options);
             for (int i = 0; i < 3; ++i) {
                 const CChannel& before = original.colors[i];
                 EXPECT_LE(MaxDifference(before, result.colors[i], hole), 0);
                 EXPECT_LT(MeasureBlotches(result.colors[i], selected),
                           0.75 * MeasureBlotches(before, selected));
             }
+        }
+    }
+}
+
+// The mean difference over every colour sample, in 8-bit steps.
+double MeasureChange(const Document& before, const Document& after) {
+    double sum = 0;
+    const Size size = before.GetSize();
+    for (std::size_t i = 0; i < before.colors.size(); ++i)
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                sum += std::abs(after.colors[i].Get(x, y) - before.colors[i].Get(x, y));
+    return sum * 255 / before.colors[0].GetMax() / size.width / size.height / before.colors.size();
+}
+
+// The engine mixes input and result by the selection itself, so a host that blends through the mask as
+// well (as the stand-in does while autoMask is set) would take the same share of the change a second time:
+// a quarter of it at 128.
+TEST_F(SilentRun, APartlySelectedPixelChangesByItsShareWhetherOrNotTheHostBlends) {
+    // The share of the change of a fully selected pixel. At 8 bits the engine's blend rounds down, which
+    // costs 254 most of its changes of +1, and the way through luma and chroma alone moves a few samples.
+    const struct {
+        int byte;
+        double least, most;
+    } cases[] = {{255, 1, 1}, {254, 0.65, 1.01}, {128, 0.4, 0.6}, {1, 0, 0.3}, {0, 0, 0}};
+    for (const int depth : {8, 16}) {
+        const Document original = MakeSkin(kSize, depth);
+        double whole = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << depth << " bits, every pixel selected by " << c.byte);
+            Document selected = original;
+            selected.selection.emplace(kSize, 8, c.byte);
+            // Every pixel lies in the filter rectangle, whether or not it is selected at all.
+            devhost::Options options{.descriptor = SmoothEverything(), .filterRect = Rect::At({}, kSize)};
+            options.autoMask = false;
+            const Document unblended = Filtered(selected, options);
+            options.autoMask = true;
+            const Document blended = Filtered(selected, options);
+
+            EXPECT_TRUE(blended == unblended);
+            const double change = MeasureChange(original, unblended);
+            if (c.byte == 255) whole = change;
+            ASSERT_GT(whole, 0.5);
+            EXPECT_GE(change / whole, c.least) << change;
+            EXPECT_LE(change / whole, c.most) << change;
         }
     }
 }
