@@ -134,19 +134,26 @@ abi::OSErr WriteColors(CRequest& request, const ChannelLayout& channels, const C
     return abi::kNoError;
 }
 
-// `before` is the transparency as it was read; empty when the layer had none.
+// A fully selected pixel takes the skin mask's value v where that lies below the transparency as it was
+// read (`before`, empty when the layer had none); elsewhere it keeps the host's t. A partly selected one
+// moves from t towards that value by its selection byte g, and one that is not selected keeps t exactly:
+// t - (t - lowest) x g / 255. At 16 bits t and the lowest value are the host's samples (0 to 32768) and g
+// stays a byte. An empty selection selects everything.
 template <typename Sample>
 void LowerTransparency(TPlaneView<const Byte> skinMask, TPlaneView<const Byte> before,
-                       TPlaneView<Sample> output) {
+                       TPlaneView<const Byte> selection, TPlaneView<Sample> output) {
     const int width = output.Width();
     for (int y = 0; y < output.Height(); ++y) {
         const Byte* mask = skinMask.Row(y).data();
         const Byte* limit = before.IsEmpty() ? nullptr : before.Row(y).data();
+        const Byte* selected = selection.IsEmpty() ? nullptr : selection.Row(y).data();
         Sample* out = output.Row(y).data();
         for (int x = 0; x < width; ++x) {
-            const auto lowered = static_cast<Sample>(sizeof(Sample) == 1 ? mask[x] : ByteToHost(mask[x]));
-            const Sample kept = out[x];
-            out[x] = mask[x] < (limit ? limit[x] : kOpaque) ? lowered : kept;
+            const int kept = out[x];
+            const int lowered = sizeof(Sample) == 1 ? mask[x] : ByteToHost(mask[x]);
+            const int lowest = mask[x] < (limit ? limit[x] : kOpaque) ? std::min(lowered, kept) : kept;
+            const int weight = selected ? selected[x] : kOpaque;
+            out[x] = static_cast<Sample>(kept - (kept - lowest) * weight / kOpaque);
         }
     }
 }
@@ -157,11 +164,13 @@ abi::OSErr WriteTransparency(CRequest& request, const ChannelLayout& channels, c
     const TPlaneView<const Byte> skinMask = tile.GetSkinMask().Crop(core);
     TPlaneView<const Byte> before = tile.GetTransparency();
     if (!before.IsEmpty()) before = before.Crop(core);
+    TPlaneView<const Byte> selection = tile.GetSelectionMask();
+    if (!selection.IsEmpty()) selection = selection.Crop(core);
 
     if (channels.isDeep)
-        LowerTransparency(skinMask, before, request.Output<Word>());
+        LowerTransparency(skinMask, before, selection, request.Output<Word>());
     else
-        LowerTransparency(skinMask, before, request.Output<Byte>());
+        LowerTransparency(skinMask, before, selection, request.Output<Byte>());
     return abi::kNoError;
 }
 

@@ -16,7 +16,7 @@ class CImageTile;
                                     CImageTile& tile);
 
 // Writes the core of a full-size tile that was read at the host's depth. A skin mask becomes the layer's
-// transparency where that is editable, but never makes a pixel more opaque.
+// transparency where that is editable, as far as the pixel is selected, but never makes a pixel more opaque.
 [[nodiscard]] abi::OSErr WritePlanes(abi::FilterRecord& record, const ChannelLayout& channels,
                                      const CImageTile& tile);
 

@@ -186,6 +186,70 @@ TEST_F(SilentRun, TheMaskBecomesTransparencyOnlyWhenAskedAndAllowed) {
     }
 }
 
+// A partly selected pixel moves from the transparency t that it had towards the skin mask's v by its
+// selection byte g: t - ((t - min(v, t)) x g) / 255, where min(v, t) is what it gets when fully selected.
+// At 16 bits t is the host's sample (0 to 32768) and g stays a byte.
+TEST_F(SilentRun, TheMaskLowersTransparencyOnlyAsFarAsThePixelIsSelected) {
+    const Rect whole = Rect::At({}, kSize);
+    const struct {
+        const char* what;
+        bool feathered;
+    } cases[] = {{"a half-selected opaque layer", false},
+                 {"a feathered selection on a translucent layer", true}};
+    for (const int depth : {8, 16}) {
+        for (const auto& c : cases) {
+            Document layer = MakeSkin(kSize, depth);
+            const int max = layer.colors[0].GetMax();
+            layer.transparency = CChannel(kSize, depth, max);
+            layer.selection = CChannel(kSize, 8);
+            for (int y = 0; y < kSize.height; ++y) {
+                for (int x = 0; x < kSize.width; ++x) {
+                    if (x < 24 || x >= 72)  // blue, which the skin mask leaves out
+                        for (int i = 0; i < 3; ++i) layer.colors[i].Set(x, y, i == 2 ? max : 0);
+                    if (c.feathered) {
+                        layer.selection->Set(x, y, std::clamp((x + y - 40) * 255 / 80, 0, 255));
+                        layer.transparency->Set(x, y, max * 3 / 4 + (x * 37 + y * 11) % 97 * max / 512);
+                    } else {
+                        layer.selection->Set(x, y, (x / 8 + y / 8) % 2 * 255);
+                    }
+                }
+            }
+            Document fully = layer;
+            fully.selection.emplace(kSize, 8, 255);
+            devhost::Options options{.descriptor = Descriptor{{param::kBrightness, 10},
+                                                              {param::kEnhanceMaskOnly, false},
+                                                              {param::kMaskToTransparency, true}},
+                                     .filterRect = whole};
+            const CChannel lowest = *Filtered(fully, options).transparency;
+
+            for (const bool autoMask : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.what << ", " << depth << " bits, autoMask " << autoMask);
+                options.autoMask = autoMask;
+                const CChannel result = *Filtered(layer, options).transparency;
+                int wrong = 0;
+                int lowered = 0;
+                int unselected = 0;
+                for (int y = 0; y < kSize.height; ++y) {
+                    for (int x = 0; x < kSize.width; ++x) {
+                        const int t = layer.transparency->Get(x, y);
+                        const int v = lowest.Get(x, y);
+                        const int g = layer.selection->Get(x, y);
+                        const int expected = t - (t - std::min(v, t)) * g / 255;
+                        EXPECT_TRUE(result.Get(x, y) == expected || ++wrong > 1)
+                            << "first at " << x << ", " << y << ": " << result.Get(x, y) << " for "
+                            << expected;
+                        lowered += v < t && g > 0 && g < 255;
+                        unselected += v < t && g == 0;
+                    }
+                }
+                EXPECT_EQ(wrong, 0);
+                EXPECT_GT(unselected, 100);
+                EXPECT_GT(lowered, c.feathered ? 1000 : -1);
+            }
+        }
+    }
+}
+
 TEST_F(SilentRun, PresetTextAndSingleKeysGiveTheSamePicture) {
     const Descriptor keys{
         {param::kFine, 12}, {param::kWarmth, -9}, {param::kMaskOpacity, devhost::Percent{60}}};

@@ -226,6 +226,31 @@ TEST(ImagePSDataProvider, TheSkinMaskOnlyLowersEditableTransparency) {
     }
 }
 
+// t - (t - lowest) x g / 255, where lowest is what the test above expects; g is a byte at both depths.
+TEST(ImagePSDataProvider, TheSkinMaskLowersTransparencyAsFarAsThePixelIsSelected) {
+    constexpr int kSkin = 100;
+    for (const int unit : {1, 128}) {
+        Document document = MakeSkin(kSize, unit == 1 ? 8 : 16);
+        document.transparency = MakeNoise(kSize, document.GetDepth(), 20);
+        document.selection = MakeNoise(kSize, 8, 21);
+        for (const int g : {0, 1, 128, 254, 255}) document.selection->Set(g % kSize.width, 7, g);
+        const Document original = document;
+
+        RewriteTiles(document, {.filterRect = Rect::At({}, kSize), .autoMask = false},
+                     [&](CImageTile& tile) { tile.AllocateSkinMask().Fill(kSkin); });
+        int wrong = 0;
+        for (int y = 0; y < kSize.height; ++y) {
+            for (int x = 0; x < kSize.width; ++x) {
+                const int t = original.transparency->Get(x, y);
+                const int lowest = t >= (kSkin + 0.5) * unit ? kSkin * unit : t;
+                wrong += document.transparency->Get(x, y) !=
+                         t - (t - lowest) * original.selection->Get(x, y) / 255;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << unit;
+    }
+}
+
 TEST(ImagePSDataProvider, ReportsProgressForEverySecondTileAndTheLast) {
     Document document = MakeSkin({5 * 32, 8});
     const std::vector<std::pair<int, int>> expected{{2, 5}, {4, 5}, {5, 5}};
