@@ -93,6 +93,8 @@ public:
     CKeyReader(const CKeyReader&) = delete;
     CKeyReader& operator=(const CKeyReader&) = delete;
 
+    // False when the read could not be opened. A key that cannot be read keeps its value and costs no
+    // other key.
     bool ReadAll() {
         if (!m_token) return false;
         FourCCId key = 0;
@@ -102,29 +104,52 @@ public:
             // The host hands back every stored key, the preset text and keys of other versions too.
             CValue* parameter = m_parameters.FindValue(key);
             if (!parameter) continue;
-            parameter->ResetToDefault();
-            const std::optional<int> value = ReadValue(*parameter);
-            if (!value) return false;
-            parameter->SetValue(parameter->Clamp(*value));
+            if (const std::optional<int> value = ReadValue(*parameter, type))
+                parameter->SetValue(parameter->Clamp(*value));
+            else
+                DebugPrint("Vellumatrix: the recorded value of %08X could not be read\r\n", key);
         }
         return true;
     }
 
 private:
-    std::optional<int> ReadValue(const CValue& parameter) const {
-        if (parameter.IsPercent()) return ReadPercent(parameter);
-        if (parameter.GetMin() == 0 && parameter.GetMax() == 1) return ReadBoolean();
-        FourCCId type = 0;
-        if (m_descriptor.suite.GetType(m_descriptor.ref, parameter.GetId(), &type)) return std::nullopt;
-        return type == abi::kTypeEnumerated ? ReadEnumerated(parameter) : ReadInteger(parameter);
+    // By the kind that the descriptor gives the key, which need not be the parameter's: a strict host
+    // refuses a getter of another kind, a lenient one converts.
+    std::optional<int> ReadValue(const CValue& parameter, FourCCId type) const {
+        switch (type) {
+        case abi::kTypeInteger: return ReadInteger(parameter);
+        case abi::kTypeFloat: return ReadFloat(parameter);
+        case abi::kTypeUnitFloat: return ReadUnitFloat(parameter);
+        case abi::kTypeBoolean: return ReadBoolean();
+        case abi::kTypeEnumerated: return ReadEnumerated(parameter);
+        default: return std::nullopt;
+        }
     }
 
-    std::optional<int> ReadPercent(const CValue& parameter) const {
-        FourCCId unit = 0;
-        double value = 0;
-        if (m_procs.getUnitFloat(m_token, &unit, &value) || std::isnan(value)) return std::nullopt;
+    // In the parameter's units, truncated. A percentage is counted in percent whatever its unit.
+    static std::optional<int> ToUnits(const CValue& parameter, double value) {
+        if (std::isnan(value)) return std::nullopt;
         return static_cast<int>(
             std::clamp<double>(value / parameter.GetStep(), parameter.GetMin(), parameter.GetMax()));
+    }
+
+    std::optional<int> ReadInteger(const CValue& parameter) const {
+        std::int32_t value = 0;
+        if (m_procs.getInteger(m_token, &value)) return std::nullopt;
+        return value / parameter.GetStep();
+    }
+
+    std::optional<int> ReadFloat(const CValue& parameter) const {
+        double value = 0;
+        if (m_procs.getFloat(m_token, &value)) return std::nullopt;
+        return ToUnits(parameter, value);
+    }
+
+    std::optional<int> ReadUnitFloat(const CValue& parameter) const {
+        FourCCId unit = 0;
+        double value = 0;
+        if (m_procs.getUnitFloat(m_token, &unit, &value)) return std::nullopt;
+        return ToUnits(parameter, value);
     }
 
     std::optional<int> ReadBoolean() const {
@@ -141,12 +166,6 @@ private:
         return MapScriptEnum(item, type);
     }
 
-    std::optional<int> ReadInteger(const CValue& parameter) const {
-        std::int32_t value = 0;
-        if (m_procs.getInteger(m_token, &value)) return std::nullopt;
-        return value / parameter.GetStep();
-    }
-
     const abi::ReadDescriptorProcs& m_procs;
     const Descriptor& m_descriptor;
     CValueList& m_parameters;
@@ -161,7 +180,7 @@ abi::SPErr ReadDescriptor(const abi::DescriptorParameters& scripting, const Suit
     if (const abi::SPErr error = ReadPresetText(descriptor, session)) return error;
     ReadConsoleFlag(descriptor, session.GetValueList());
     if (scripting.readProcs && !CKeyReader(scripting, descriptor, session.GetValueList()).ReadAll())
-        DebugPrint("Vellumatrix: a recorded value could not be read\r\n");
+        DebugPrint("Vellumatrix: the recorded values could not be read one by one\r\n");
     return abi::kNoError;
 }
 

@@ -14,7 +14,7 @@ bool WantsDialog(const abi::FilterRecord& record);
 
 // Lays the descriptor's values over the live ones, first the whole set and then the single keys, and
 // disposes of it. An error means that the run cannot know its settings and must not go on; a single key
-// that cannot be read only ends the reading.
+// that cannot be read keeps the value that it had.
 [[nodiscard]] abi::OSErr ReadScriptingParameters(abi::FilterRecord& record, CHostSuites& suites,
                                                  CSession& session);
 

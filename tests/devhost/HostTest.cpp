@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "devhost/Host.h"
 #include "devhost/Lab.h"
@@ -175,6 +177,46 @@ TEST(StandInHost, BlendsThroughTheSelectionOnlyWhileAutoMaskIsSet) {
             for (const CChannel* plane : {&document.colors[0], &*document.transparency})
                 EXPECT_EQ((Samples{plane->Get(0, 0), plane->Get(1, 0), plane->Get(2, 0)}), expected);
         }
+    }
+}
+
+// Each classic getter is asked for each kind of key, and answers what it read or -1 for a refusal.
+TEST(StandInHost, AStrictHostRefusesAClassicGetterOfAnotherKind) {
+    static std::vector<double> s_read;
+    const auto readEach = [](abi::FilterRecord& record) {
+        const abi::DescriptorParameters& scripting = *record.descriptorParameters;
+        const abi::ReadDescriptorProcs& procs = *scripting.readProcs;
+        FourCCId keys[] = {0};
+        const abi::ReadToken token = procs.open(scripting.descriptor, keys);
+        FourCCId key = 0;
+        FourCCId type = 0;
+        std::int32_t flags = 0;
+        while (procs.getKey(token, &key, &type, &flags)) {
+            std::int32_t integer = 0;
+            double number = 0;
+            FourCCId unit = 0;
+            abi::Boolean flag = 0;
+            s_read.push_back(procs.getInteger(token, &integer) ? -1 : integer);
+            s_read.push_back(procs.getFloat(token, &number) ? -1 : number);
+            s_read.push_back(procs.getUnitFloat(token, &unit, &number) ? -1 : number);
+            s_read.push_back(procs.getBoolean(token, &flag) ? -1 : flag);
+        }
+        procs.close(token);
+        record.handleProcs->dispose(std::exchange(record.descriptorParameters->descriptor, nullptr));
+        return abi::kNoError;
+    };
+    const Descriptor played{{FourCC("long"), 3},
+                            {FourCC("doub"), Float{4.5}},
+                            {FourCC("UntF"), Percent{6}},
+                            {FourCC("bool"), true}};
+    for (const bool strict : {false, true}) {
+        s_read.clear();
+        Document document = Document::Blank(ColorModel::Rgb, {1, 1}, 8);
+        EXPECT_TRUE(
+            RunStart(document, readEach, {.descriptor = played, .strictGetters = strict}).violations.empty());
+        const std::vector<double> lenient{3, 3, 3, 1, 4, 4.5, 4.5, 1, 6, 6, 6, 1, 1, 1, 1, 1};
+        const std::vector<double> refusing{3, -1, -1, -1, -1, 4.5, -1, -1, -1, -1, 6, -1, -1, -1, -1, 1};
+        EXPECT_EQ(s_read, strict ? refusing : lenient);
     }
 }
 

@@ -42,8 +42,7 @@ protected:
 TEST_F(HostFailure, EachCallFailsInTurn) {
     // The run can do without these; where a single key is unreadable, it goes on with what it has.
     const std::set<std::string> harmless{"GetPluginFileSpecification", "setProperty"};
-    const std::set<std::string> keyReads{"open",       "getInteger", "getUnitFloat",
-                                         "getBoolean", "GetType",    "GetEnumerated"};
+    const std::set<std::string> keyReads{"open", "getInteger", "getUnitFloat", "getBoolean", "GetEnumerated"};
 
     const int calls = Attempt({}).fallibleCalls;
     const Document complete = m_result;

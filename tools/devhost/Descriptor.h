@@ -16,6 +16,13 @@ struct Percent {
     friend bool operator==(Percent, Percent) = default;
 };
 
+// A number without a unit, the 'doub' kind.
+struct Float {
+    double value;
+
+    friend bool operator==(Float, Float) = default;
+};
+
 struct Enumerated {
     vx::FourCCId type;
     vx::FourCCId value;
@@ -24,7 +31,7 @@ struct Enumerated {
 };
 
 // A string is raw bytes.
-using DescriptorValue = std::variant<std::int32_t, bool, Percent, Enumerated, std::string>;
+using DescriptorValue = std::variant<std::int32_t, bool, Percent, Enumerated, std::string, Float>;
 
 struct DescriptorEntry {
     vx::FourCCId key;

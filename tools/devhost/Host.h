@@ -33,6 +33,9 @@ struct Options {
     // Where hosts differ.
     bool autoMask = true;  // blend the result into the original through the selection
     bool scripting = true;
+    // Lenient hosts convert between the kinds of number; a strict one refuses a classic getter of another
+    // kind than the key's.
+    bool strictGetters = false;
     bool basicSuite = true;
     std::vector<std::string> missingSuites;
     std::function<void(abi::FilterRecord&)> adjustRecord;  // for anything odder

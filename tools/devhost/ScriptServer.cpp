@@ -7,8 +7,8 @@ namespace {
 
 FourCCId TypeOf(const DescriptorValue& value) {
     // In the order of DescriptorValue.
-    constexpr std::array kTypes = {abi::kTypeInteger, abi::kTypeBoolean, abi::kTypeUnitFloat,
-                                   abi::kTypeEnumerated, abi::kTypeRawData};
+    constexpr std::array kTypes = {abi::kTypeInteger,    abi::kTypeBoolean, abi::kTypeUnitFloat,
+                                   abi::kTypeEnumerated, abi::kTypeRawData, abi::kTypeFloat};
     return kTypes.at(value.index());
 }
 
@@ -16,12 +16,13 @@ std::optional<double> ToNumber(const DescriptorValue& value) {
     if (const auto* integer = std::get_if<std::int32_t>(&value)) return *integer;
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
     if (const auto* percent = std::get_if<Percent>(&value)) return percent->value;
+    if (const auto* number = std::get_if<Float>(&value)) return number->value;
     return std::nullopt;
 }
 
 }  // namespace
 
-CScriptServer::CScriptServer(const Options& options, abi::FilterRecord& record) {
+CScriptServer::CScriptServer(const Options& options, abi::FilterRecord& record) : m_options(options) {
     m_handleProcs.dispose = [](abi::Handle handle) {
         Current().m_handles.TakeBack(handle, CCallback("dispose"));
         if (handle == Current().m_played) Current().m_played = nullptr;
@@ -146,15 +147,18 @@ abi::ActionDescriptorSuite CScriptServer::MakeSuite() {
     return suite;
 }
 
-// The classic getters convert between the kinds of number.
-template <typename Number>
+// The classic getters convert between the kinds of number, unless the host is strict about `Kind`.
+template <typename Kind, typename Number>
 abi::OSErr CScriptServer::ReadNumber(const char* name, abi::ReadToken token, Number* number) {
     const CCallback call(name);
     const Reader* reader = Current().m_readers.Find(token, call);
     if (!reader) return abi::kParameterError;
     if (reader->next == 0) return call.Refuse("no key has been handed back yet");
     if (const abi::OSErr error = call.InjectedError()) return error;
-    const std::optional<double> value = ToNumber(reader->descriptor[reader->next - 1].value);
+    const DescriptorValue& stored = reader->descriptor[reader->next - 1].value;
+    if (Current().m_options.strictGetters && !std::holds_alternative<Kind>(stored))
+        return abi::kParameterError;
+    const std::optional<double> value = ToNumber(stored);
     if (!value) return abi::kParameterError;
     *number = std::is_same_v<Number, abi::Boolean> ? *value != 0 : static_cast<Number>(*value);
     return abi::kNoError;
@@ -191,14 +195,15 @@ abi::ReadDescriptorProcs CScriptServer::MakeReadProcs() {
         return true;
     };
     procs.getInteger = [](Token token, std::int32_t* value) {
-        return ReadNumber("getInteger", token, value);
+        return ReadNumber<std::int32_t>("getInteger", token, value);
     };
+    procs.getFloat = [](Token token, double* value) { return ReadNumber<Float>("getFloat", token, value); };
     procs.getBoolean = [](Token token, abi::Boolean* value) {
-        return ReadNumber("getBoolean", token, value);
+        return ReadNumber<bool>("getBoolean", token, value);
     };
     procs.getUnitFloat = [](Token token, FourCCId* unit, double* value) {
         *unit = abi::kUnitPercent;
-        return ReadNumber("getUnitFloat", token, value);
+        return ReadNumber<Percent>("getUnitFloat", token, value);
     };
     return procs;
 }

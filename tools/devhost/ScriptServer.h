@@ -55,9 +55,10 @@ private:
     static abi::SPErr WithDescriptor(const char* name, abi::DescriptorRef ref, Body body);
     template <typename Type, typename Body>
     static abi::SPErr WithValue(const char* name, abi::DescriptorRef ref, FourCCId key, Body body);
-    template <typename Number>
+    template <typename Kind, typename Number>
     static abi::OSErr ReadNumber(const char* name, abi::ReadToken token, Number* number);
 
+    const Options& m_options;
     TLoans<abi::Handle, Descriptor> m_handles;
     TLoans<abi::DescriptorRef, Descriptor> m_descriptors;
     TLoans<abi::ReadToken, Reader> m_readers;

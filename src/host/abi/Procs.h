@@ -52,7 +52,9 @@ struct ReadDescriptorProcs {
     OSErr (*close)(ReadToken token);
     Boolean (*getKey)(ReadToken token, FourCCId* key, FourCCId* type, std::int32_t* flags);
     OSErr (*getInteger)(ReadToken token, std::int32_t* value);
-    UnusedSlot unused4[1];
+    // Unconfirmed: no source that we have names slot 4, but it lies between the getters of the integer
+    // and the unit float, which are confirmed. Used only for a key whose type is kTypeFloat.
+    OSErr (*getFloat)(ReadToken token, double* value);
     OSErr (*getUnitFloat)(ReadToken token, FourCCId* unit, double* value);
     OSErr (*getBoolean)(ReadToken token, Boolean* value);
     UnusedSlot unused7[11];
@@ -62,6 +64,7 @@ VX_ABI_PROCS_SLOT(ReadDescriptorProcs, open, 0);
 VX_ABI_PROCS_SLOT(ReadDescriptorProcs, close, 1);
 VX_ABI_PROCS_SLOT(ReadDescriptorProcs, getKey, 2);
 VX_ABI_PROCS_SLOT(ReadDescriptorProcs, getInteger, 3);
+VX_ABI_PROCS_SLOT(ReadDescriptorProcs, getFloat, 4);
 VX_ABI_PROCS_SLOT(ReadDescriptorProcs, getUnitFloat, 5);
 VX_ABI_PROCS_SLOT(ReadDescriptorProcs, getBoolean, 6);
 
@@ -74,6 +77,7 @@ struct WriteDescriptorProcs {
 static_assert(sizeof(WriteDescriptorProcs) == 8 + 8 * 16);
 
 constexpr FourCCId kTypeInteger = FourCC("long");
+constexpr FourCCId kTypeFloat = FourCC("doub");
 constexpr FourCCId kTypeBoolean = FourCC("bool");
 constexpr FourCCId kTypeEnumerated = FourCC("enum");
 constexpr FourCCId kTypeUnitFloat = FourCC("UntF");
