@@ -195,12 +195,13 @@ abi::SPErr PutValues(const Descriptor& descriptor, const CSession& session) {
     return suite.PutInteger(ref, param::kNewLayerOpacity, parameters.GetValue(param::kNewLayerOpacity));
 }
 
+}  // namespace
+
 void DisposeOfDescriptor(const abi::FilterRecord& record) {
+    if (!record.descriptorParameters) return;
     const abi::Handle handle = std::exchange(record.descriptorParameters->descriptor, nullptr);
     if (handle && record.handleProcs) record.handleProcs->dispose(handle);
 }
-
-}  // namespace
 
 bool WantsDialog(const abi::FilterRecord& record) {
     return !record.descriptorParameters || record.descriptorParameters->playInfo == abi::PlayInfo::ShowDialog;
@@ -211,7 +212,10 @@ abi::OSErr ReadScriptingParameters(abi::FilterRecord& record, CHostSuites& suite
     if (!scripting) return abi::kNoError;
     // Even with nothing to read: a refusal is better learnt now than after the user's work in the window.
     const Suite* suite = suites.Acquire<Suite>();
-    if (!suite) return abi::kHostInsufficient;
+    if (!suite) {
+        DisposeOfDescriptor(record);
+        return abi::kHostInsufficient;
+    }
     if (!scripting->descriptor) return abi::kNoError;
 
     const abi::SPErr error = ReadDescriptor(*scripting, *suite, session);

@@ -18,6 +18,10 @@ bool WantsDialog(const abi::FilterRecord& record);
 [[nodiscard]] abi::OSErr ReadScriptingParameters(abi::FilterRecord& record, CHostSuites& suites,
                                                  CSession& session);
 
+// Gives the played descriptor back to the host and clears it in the record. The handle is ours from the
+// start call on, so a run that fails before reading it must dispose of it too.
+void DisposeOfDescriptor(const abi::FilterRecord& record);
+
 // Hands the live values to a host that records. After an error it gets no descriptor at all.
 [[nodiscard]] abi::OSErr WriteScriptingParameters(abi::FilterRecord& record, CHostSuites& suites,
                                                   const CSession& session);

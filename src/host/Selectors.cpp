@@ -5,6 +5,7 @@
 #include "host/HostError.h"
 #include "host/PSPluginApplication.h"
 #include "host/PlaneTransfer.h"
+#include "host/Scripting.h"
 #include "platform/Boundary.h"
 
 namespace vx {
@@ -68,6 +69,10 @@ void DispatchSelector(CModuleEnvironment& environment, abi::Selector selector, v
                       abi::OSErr* result) noexcept {
     abi::OSErr error = abi::kBadFilterParameters;  // the host has no code for "something else went wrong"
     if (record) GuardBoundary("PluginMain", [&] { error = HandleCall(environment, selector, record); });
+    // A run that failed has recorded nothing, so a descriptor left in the record is the one played to us,
+    // which we may have had no chance to read.
+    if (error && record && selector == abi::Selector::Start)
+        DisposeOfDescriptor(*static_cast<const abi::FilterRecord*>(record));
     if (error && result) *result = error;
 }
 

@@ -59,6 +59,7 @@ TEST(StandInHost, NamesEachBrokenRule) {
     const struct {
         const char* violation;
         abi::OSErr (*start)(Record&);
+        bool played = false;  // whether the host plays a descriptor
     } cases[] = {
         {"guard bytes",
          [](Record& record) {
@@ -103,18 +104,23 @@ TEST(StandInHost, NamesEachBrokenRule) {
          [](Record& record) {
              record.descriptorParameters->descriptor = nullptr;  // read, but not disposed of
              return abi::kNoError;
-         }},
+         },
+         true},
         {"given back before",  // it stays in the record, so the host would dispose of it again
          [](Record& record) {
              record.handleProcs->dispose(record.descriptorParameters->descriptor);
              return abi::kNoError;
-         }},
+         },
+         true},
+        {"the played descriptor was left in the record",  // on a failure too
+         [](Record&) { return abi::kHostInsufficient; }, true},
     };
     for (const auto& c : cases) {
         Document document = Document::Blank(ColorModel::Rgb, {4, 2}, 8);
         document.transparency.emplace(Size{4, 2}, 8);
         document.protectTransparency = true;
-        const Report report = RunStart(document, c.start, {.descriptor = Descriptor{}});
+        const Report report =
+            RunStart(document, c.start, c.played ? Options{.descriptor = Descriptor{}} : Options{});
         ASSERT_EQ(report.violations.size(), 1U) << c.violation;
         EXPECT_NE(report.violations[0].find(c.violation), std::string::npos) << report.violations[0];
     }

@@ -55,6 +55,15 @@ TEST_P(ScriptedRun, ReadsEachKeyByItsKindAndAnUnreadableOneCostsOnlyItself) {
     for (const auto& [id, value] : expected) EXPECT_EQ(used->GetValue(id), value) << Name(id);
 }
 
+// The handle is the module's from the start call on, whatever stops it from reading.
+TEST_P(ScriptedRun, ARefusedDescriptorSuiteStillDisposesOfTheDescriptor) {
+    Document document = m_original;
+    devhost::Options options = Played({{param::kFine, 5}});
+    options.missingSuites = {abi::ActionDescriptorSuite::kName};
+    EXPECT_EQ(RunFilter(document, options).result, abi::kHostInsufficient);
+    EXPECT_TRUE(document == m_original);
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, ScriptedRun, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
     return info.param ? "Strict" : "Lenient";
 });

@@ -135,6 +135,14 @@ TEST_P(Scripting, AKeyThatTheHostWillNotReadCostsOnlyItself) {
     EXPECT_EQ(failedGetters, 3U);
 }
 
+TEST_P(Scripting, ARefusedSuiteStillDisposesOfTheDescriptor) {
+    Values().SetValue(param::kFine, 2);
+    const devhost::Report report = Read(
+        {.descriptor = Descriptor{{param::kFine, 5}}, .missingSuites = {abi::ActionDescriptorSuite::kName}});
+    EXPECT_EQ(report.result, abi::kHostInsufficient);
+    EXPECT_EQ(Values().GetValue(param::kFine), 2);
+}
+
 TEST_P(Scripting, PlayInfoDecidesAboutTheWindowEvenWithoutADescriptor) {
     const struct {
         devhost::Options options;

@@ -37,7 +37,7 @@ public:
 
     void Run() {
         m_report.result = CallSelectors();
-        m_scripts.Finish(m_report);
+        m_scripts.Finish(m_report, m_started);
         if (m_report.result == abi::kNoError) m_pixels.Accept();
     }
 
@@ -80,6 +80,7 @@ private:
         if (const abi::OSErr error = Call(Prepare)) return error;
 
         const auto began = std::chrono::steady_clock::now();
+        m_started = true;
         const abi::OSErr started = Call(Start);
         m_report.startSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -110,6 +111,7 @@ private:
     CPixelServer m_pixels;
     CScriptServer m_scripts;
     CSuiteServer m_suites;
+    bool m_started = false;  // whether the start call was made
 };
 
 }  // namespace

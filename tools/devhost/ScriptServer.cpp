@@ -39,9 +39,11 @@ CScriptServer::CScriptServer(const Options& options, abi::FilterRecord& record) 
     record.descriptorParameters = &m_parameters;
 }
 
-void CScriptServer::Finish(Report& report) {
+void CScriptServer::Finish(Report& report, bool started) {
     if (const abi::Handle handle = m_parameters.descriptor) {
         const CCallback call("the recorded descriptor");
+        if (handle == m_played && started)
+            call.Refuse("the played descriptor was left in the record, never disposed of");
         if (const Descriptor* descriptor = m_handles.Find(handle, call)) {
             if (handle != m_played) report.recorded = *descriptor;
             m_handles.TakeBack(handle, call);

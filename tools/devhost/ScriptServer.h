@@ -40,8 +40,9 @@ public:
 
     static abi::ActionDescriptorSuite MakeSuite();
 
-    // Takes what the module recorded and checks that it gave everything else back.
-    void Finish(Report& report);
+    // Takes what the module recorded and checks that it gave everything else back. From the start call on
+    // the played descriptor is the module's to dispose of.
+    void Finish(Report& report, bool started);
 
 private:
     struct Reader {
