@@ -42,9 +42,9 @@ void CUpdateChecker::StartScheduledCheck() {
 }
 
 void CUpdateChecker::CheckNow() {
-    Start(kWatchIntervalMs);
-    const bool started = IsRunning() && GuardBoundary("starting the update check",
-                                                      [this] { m_request.emplace(MakeRequest()); });
+    m_timer.Start(kWatchIntervalMs);
+    const bool started = m_timer.IsRunning() && GuardBoundary("starting the update check",
+                                                              [this] { m_request.emplace(MakeRequest()); });
     m_dialog.SetStatus({started ? UpdateCheckState::Checking : UpdateCheckState::Failed});
 }
 
@@ -55,7 +55,7 @@ void CUpdateChecker::OnTimer() {
         m_dialog.SetStatus(ReadAnswer());
         m_request.reset();
     }
-    if (m_dialog.GetStatus().state != UpdateCheckState::UpdateAvailable) return Stop();
+    if (m_dialog.GetStatus().state != UpdateCheckState::UpdateAvailable) return m_timer.Stop();
     if (m_dialog.HasWindow() || CanInterruptOwner()) ShowDialog();
 }
 
@@ -72,7 +72,7 @@ bool CUpdateChecker::CanInterruptOwner() const {
 
 void CUpdateChecker::ShowDialog() {
     if (m_dialog.GetStatus().state == UpdateCheckState::UpdateAvailable) {
-        Stop();
+        m_timer.Stop();
         RecordReport();
     }
     if (!m_dialog.HasWindow()) m_dialog.DoModal(&m_owner, text::kUpdateTitle);

@@ -10,7 +10,7 @@ namespace vx {
 
 // Asks the maker's server for a newer build, at most once in its life, and shows the answer in the update
 // dialog. It lives beside a window, on the host's thread. Destroying it ends a check without delay.
-class CUpdateChecker final : private CTimer {
+class CUpdateChecker final {
 public:
     // The dialog opens over `owner`, which must outlive the checker.
     explicit CUpdateChecker(CGenericDialog& owner);
@@ -21,8 +21,19 @@ public:
     void ShowDialog();
 
 private:
+    // Watches a check from the host's thread.
+    class CUpdateCheckerTimer final : public CTimer {
+    public:
+        explicit CUpdateCheckerTimer(CUpdateChecker& checker) : m_checker(checker) {}
+
+    private:
+        void OnTimer() override { m_checker.OnTimer(); }
+
+        CUpdateChecker& m_checker;
+    };
+
     void CheckNow();
-    void OnTimer() override;
+    void OnTimer();
     UpdateStatus ReadAnswer() const;
     bool CanInterruptOwner() const;
     void RecordReport();
@@ -30,6 +41,7 @@ private:
     CGenericDialog& m_owner;
     CUpdateDialog m_dialog;
     std::optional<CHttpGet> m_request;
+    CUpdateCheckerTimer m_timer{*this};
 };
 
 }  // namespace vx
