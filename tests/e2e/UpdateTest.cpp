@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -9,6 +11,9 @@
 #include "support/Imports.h"
 #include "support/LoopbackServer.h"
 #include "support/PumpUntil.h"
+
+#include <psapi.h>
+#include <wininet.h>
 
 namespace vx::test {
 namespace {
@@ -32,6 +37,75 @@ bool IsShowing(const wchar_t* title) {
 // For any function that fails by answering 0.
 std::uintptr_t Refuse() {
     return 0;
+}
+
+std::wstring ReadText(HWND window) {
+    wchar_t text[200] = L"";
+    GetWindowTextW(window, text, std::size(text));
+    return text;
+}
+
+bool HasHeader(const std::string& request, const std::string& name) {
+    return request.find("\r\n" + name + ":") != std::string::npos;
+}
+
+// The host's memory, as the host sees it: its private bytes and its working set, sampled every millisecond
+// from a thread of the watch's own.
+class CMemoryWatch {
+public:
+    CMemoryWatch() : m_start(Measure()), m_most(m_start), m_thread([this] { Watch(); }) {}
+    ~CMemoryWatch() { Stop(); }
+
+    void Stop() {
+        m_stopping = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+    // The most that either has grown since the start, in bytes.
+    std::size_t GetGrowth() {
+        Stop();
+        return std::max(m_most.PrivateUsage - m_start.PrivateUsage,
+                        m_most.WorkingSetSize - m_start.WorkingSetSize);
+    }
+
+private:
+    static PROCESS_MEMORY_COUNTERS_EX Measure() {
+        PROCESS_MEMORY_COUNTERS_EX counters{};
+        GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                             sizeof counters);
+        return counters;
+    }
+    void Watch() {
+        while (!m_stopping) {
+            const PROCESS_MEMORY_COUNTERS_EX now = Measure();
+            m_most.PrivateUsage = std::max(m_most.PrivateUsage, now.PrivateUsage);
+            m_most.WorkingSetSize = std::max(m_most.WorkingSetSize, now.WorkingSetSize);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    const PROCESS_MEMORY_COUNTERS_EX m_start;
+    PROCESS_MEMORY_COUNTERS_EX m_most;
+    std::atomic<bool> m_stopping = false;
+    std::thread m_thread;
+};
+
+constexpr std::size_t kMegabyte = 1 << 20;
+// What the module may need beside the picture.
+constexpr std::size_t kModuleMemory = 256 * kMegabyte;
+
+// The request of the module, with the system's defaults for redirections and signing in: what the system's
+// internet library does with a reply when left to itself.
+void GetAsTheSystemWould(int port) {
+    const HINTERNET session = InternetOpenW(L"test", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    const HINTERNET connection = InternetConnectW(session, L"127.0.0.1", static_cast<INTERNET_PORT>(port),
+                                                  L"", L"", INTERNET_SERVICE_HTTP, 0, 0);
+    const HINTERNET request =
+        HttpOpenRequestW(connection, L"GET", L"checkforupdates/", nullptr, nullptr, nullptr,
+                         INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_RELOAD |
+                             INTERNET_FLAG_NO_CACHE_WRITE,
+                         0);
+    HttpSendRequestW(request, nullptr, 0, nullptr, 0);
+    for (const HINTERNET handle : {request, connection, session}) InternetCloseHandle(handle);
 }
 
 // The only tests in which a check runs. They load the copy of the module whose server is 127.0.0.1.
@@ -99,6 +173,58 @@ TEST_F(Update, TheDialogFollowsTheCheckToEveryKindOfAnswer) {
         const std::string request = server.GetRequests().at(0);
         EXPECT_TRUE(request.starts_with("GET /checkforupdates/?v=2330&e=7&p=W&pi=0 HTTP/1.1\r\n")) << request;
         EXPECT_NE(request.find("User-Agent: OrvandelleAutoUpdateAgent\r\n"), std::string::npos) << request;
+    }
+}
+
+// Anyone on the way could send the request elsewhere, and a server of the intranet could have the system
+// sign in as the user. Each reply carries a newer build, which must not count. The host's own request shows
+// first that the system would follow and sign in if the module let it.
+TEST_F(Update, TheCheckAsksTheOneServerAndSignsInNowhere) {
+    const struct {
+        const char* what;
+        std::string status;
+        std::string header;  // a %d stands for the port of another server
+    } cases[] = {
+        {"a redirection", "302 Found", "Location: http://127.0.0.1:%d/checkforupdates/?v=2330"},
+        {"a permanent one", "301 Moved Permanently", "Location: http://127.0.0.1:%d/"},
+        {"one to see another", "303 See Other", "Location: http://127.0.0.1:%d/"},
+        {"one that keeps the method", "307 Temporary Redirect", "Location: http://127.0.0.1:%d/"},
+        {"a challenge to sign in with NTLM", "401 Unauthorized", "WWW-Authenticate: NTLM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto makeReply = [&](int port) {
+            char header[200];
+            std::snprintf(header, sizeof header, c.header.c_str(), port);
+            return Server::Page("2400", c.status + "\r\n" + header);
+        };
+        const auto isFollowed = [](const Server& server, const Server& elsewhere) {
+            const std::vector<std::string> requests = server.GetRequests();
+            return !elsewhere.GetRequests().empty() ||
+                   std::ranges::any_of(requests,
+                                       [](const std::string& r) { return HasHeader(r, "Authorization"); });
+        };
+        {
+            const Server elsewhere(Server::Page("2400"));
+            const Server server(makeReply(elsewhere.GetPort()));
+            GetAsTheSystemWould(server.GetPort());
+            EXPECT_TRUE(isFollowed(server, elsewhere)) << "the system would not have followed by itself";
+        }
+
+        const Server elsewhere(Server::Page("2400"));
+        Server server(makeReply(elsewhere.GetPort()));
+        server.Hold();
+        CMemoryWatch run;
+        RunUpdateDialog([&](CWindowDriver& user, HWND dialog) {
+            user.Click(user.Find(dialog, L"Check now"));
+            const HWND status = user.Find(dialog, kChecking);
+            server.Resume();
+            user.WaitUntil("the check to end", [&] { return ReadText(status) != kChecking; });
+            EXPECT_EQ(ReadText(status), kFailed);
+        });
+        EXPECT_LT(run.GetGrowth(), kModuleMemory);
+        EXPECT_EQ(server.GetRequests().size(), 1U);
+        EXPECT_FALSE(isFollowed(server, elsewhere)) << server.GetRequests().back();
     }
 }
 

@@ -29,7 +29,8 @@ CLoopbackServer::CLoopbackServer(std::string reply, Then then) : m_reply(std::mo
         getsockname(m_listener, generic, &size))
         throw std::runtime_error("Cannot listen on 127.0.0.1.");
 
-    SetEnvironmentVariableW(kLoopbackPortVariable, std::to_wstring(ntohs(address.sin_port)).c_str());
+    m_port = ntohs(address.sin_port);
+    SetEnvironmentVariableW(kLoopbackPortVariable, std::to_wstring(m_port).c_str());
     m_thread = std::thread([this] { Serve(); });
 }
 

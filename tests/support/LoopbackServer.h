@@ -10,7 +10,7 @@
 namespace vx::test {
 
 // A web server on 127.0.0.1, on a port of the system's choosing. While it exists, it is the update server of
-// the loopback module.
+// the loopback module; of two, the one made last.
 class CLoopbackServer {
 public:
     // What becomes of a connection once the reply has been sent.
@@ -23,6 +23,7 @@ public:
     // A whole HTTP response.
     static std::string Page(const std::string& body, const std::string& status = "200 OK");
 
+    int GetPort() const { return m_port; }
     // Replies wait from Hold until Resume.
     void Hold() { m_held = true; }
     void Resume() { m_held = false; }
@@ -40,6 +41,7 @@ private:
     const std::string m_reply;
     const Then m_then;
     Socket m_listener;
+    int m_port = 0;
     std::atomic<bool> m_held = false;
     std::atomic<bool> m_stopping = false;
     mutable std::mutex m_mutex;

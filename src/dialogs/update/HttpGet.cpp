@@ -21,9 +21,12 @@ constexpr DWORD kFarewellMs = 300;
 constexpr std::size_t kPieceSize = 40960;
 constexpr std::size_t kMaxBodySize = 0x18FFFFFF;
 
-// The user's cookies stay at home, and no stored answer is taken for the server's.
+// The user's cookies and credentials stay at home, no stored answer is taken for the server's, and a
+// redirection is an answer like any other: anyone on the way could otherwise send the request anywhere, or
+// have the library sign in to a server of the intranet as the user.
 constexpr DWORD kRequestFlags = INTERNET_FLAG_KEEP_CONNECTION | INTERNET_FLAG_NO_COOKIES |
-                                INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+                                INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                                INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_NO_AUTH;
 
 void LimitSilence(HINTERNET request) {
     DWORD limit = kSilenceLimitMs;

@@ -16,7 +16,8 @@ struct HttpRequest {
 };
 
 // One HTTP GET in the background, through the system's proxy. Its owner's thread makes no call to the
-// internet library, so no server, proxy or name lookup can hold it up.
+// internet library, so no server, proxy or name lookup can hold it up. It asks the one server only: it
+// follows no redirection and answers no request to sign in.
 class CHttpGet {
 public:
     // Starts at once. One that cannot start has finished, and failed.
