@@ -228,6 +228,47 @@ TEST_F(Update, TheCheckAsksTheOneServerAndSignsInNowhere) {
     }
 }
 
+// A reply of any size costs the host no more than a piece of it. The version may stand anywhere in it, and
+// once it has been read, the check waits for nothing more and hangs up. (Wine's internet library reads the
+// rest of the body before it closes a request, as long as the rest keeps coming without a pause.)
+TEST_F(Update, AHugeReplyIsReadAsItComesAndLeftOnceTheVersionIsKnown) {
+    Server::Reply atTheStart = Server::LongPage("2400 ", 40'000'000, "");
+    atTheStart.holdsTheRest = true;
+    const struct {
+        const char* what;
+        Server::Reply reply;
+    } cases[] = {
+        {"the version at the end", Server::LongPage("", 400'000'000, "2400")},
+        {"the version at the start", atTheStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Server server(c.reply);
+        CMemoryWatch run;
+        std::optional<CMemoryWatch> check;
+        std::chrono::steady_clock::time_point shown;
+        RunUpdateDialog([&](CWindowDriver& user, HWND dialog) {
+            const HWND button = user.Find(dialog, L"Check now");
+            check.emplace();
+            user.Click(button);
+            user.Find(dialog, kAvailable);
+            shown = std::chrono::steady_clock::now();
+            check->Stop();
+            server.Resume();
+            user.WaitUntil("the server to stop sending", [&] { return server.GetReplyEnd().has_value(); });
+        });
+        EXPECT_LT(check->GetGrowth(), 16 * kMegabyte);
+        EXPECT_LT(run.GetGrowth(), kModuleMemory);
+        const Server::ReplyEnd end = server.GetReplyEnd().value();
+        if (c.reply.holdsTheRest) {
+            EXPECT_FALSE(end.isWhole) << "the check has not hung up";
+        } else {
+            EXPECT_TRUE(end.isWhole);
+            EXPECT_LT(shown - end.time, 1s);
+        }
+    }
+}
+
 TEST_F(Update, DownloadHandsThePageToTheBrowser) {
     const std::filesystem::path note = GetSettingsPath() / "address.txt";
     const std::wstring browser = L"cmd /c echo %1 >\"" + note.wstring() + L'"';
@@ -330,7 +371,7 @@ TEST_F(Update, SwitchedOffTheWindowAsksNobodyAndStillRemovesTheReplacedModule) {
 
 TEST_F(Update, ASilentServerHoldsUpNeitherTheHostNorTheNextRunNorUnloading) {
     StorePreference(pref::kCheckForUpdates, true);
-    for (const char* reply : {"", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n24"}) {
+    for (const std::string reply : {"", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n24"}) {
         SCOPED_TRACE(reply);
         m_module.emplace(GetModulePath());
         {

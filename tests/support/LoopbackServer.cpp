@@ -2,7 +2,8 @@
 
 #include <winsock2.h>
 
-#include <chrono>
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -15,7 +16,8 @@ constexpr std::chrono::microseconds kPollInterval{10'000};
 
 }  // namespace
 
-CLoopbackServer::CLoopbackServer(std::string reply, Then then) : m_reply(std::move(reply)), m_then(then) {
+CLoopbackServer::CLoopbackServer(Reply reply, Then then)
+    : m_reply(std::move(reply)), m_then(then), m_restHeld(m_reply.holdsTheRest) {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
     m_listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -47,9 +49,23 @@ std::string CLoopbackServer::Page(const std::string& body, const std::string& st
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
+CLoopbackServer::Reply CLoopbackServer::LongPage(const std::string& first, std::uint64_t spaces,
+                                                 const std::string& last) {
+    const std::uint64_t size = first.size() + spaces + last.size();
+    Reply reply("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n" + first);
+    reply.spaces = spaces;
+    reply.end = last;
+    return reply;
+}
+
 std::vector<std::string> CLoopbackServer::GetRequests() const {
     const std::lock_guard lock(m_mutex);
     return m_requests;
+}
+
+std::optional<CLoopbackServer::ReplyEnd> CLoopbackServer::GetReplyEnd() const {
+    const std::lock_guard lock(m_mutex);
+    return m_replyEnd;
 }
 
 void CLoopbackServer::Serve() {
@@ -60,9 +76,14 @@ void CLoopbackServer::Serve() {
         {
             const std::lock_guard lock(m_mutex);
             m_requests.push_back(std::move(request));
+            m_replyEnd.reset();
         }
         while (m_held && !m_stopping) std::this_thread::sleep_for(kPollInterval);
-        send(client, m_reply.data(), static_cast<int>(m_reply.size()), 0);
+        const bool isWhole = SendReply(client);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_replyEnd = {std::chrono::steady_clock::now(), isWhole};
+        }
         if (m_then == Then::Stall)
             stalled.push_back(client);
         else
@@ -79,6 +100,38 @@ bool CLoopbackServer::WaitForInput(Socket socket) const {
         if (select(0, &sockets, nullptr, nullptr, &timeout) > 0) return true;
     }
     return false;
+}
+
+bool CLoopbackServer::SendReply(Socket client) const {
+    static const std::array<char, 65536> spaces = [] {
+        std::array<char, 65536> piece;
+        piece.fill(' ');
+        return piece;
+    }();
+    if (!Send(client, m_reply.start.data(), m_reply.start.size())) return false;
+    while (m_restHeld && !m_stopping) std::this_thread::sleep_for(kPollInterval);
+    for (std::uint64_t left = m_reply.spaces; left > 0;) {
+        const std::uint64_t count = std::min<std::uint64_t>(left, spaces.size());
+        if (!Send(client, spaces.data(), count)) return false;
+        left -= count;
+    }
+    return Send(client, m_reply.end.data(), m_reply.end.size());
+}
+
+// False when the client has gone, or the server stops first.
+bool CLoopbackServer::Send(Socket client, const char* data, std::uint64_t size) const {
+    while (size > 0 && !m_stopping) {
+        fd_set sockets{1, {client}};
+        timeval timeout{0, static_cast<long>(kPollInterval.count())};
+        const int ready = select(0, nullptr, &sockets, nullptr, &timeout);
+        if (ready < 0) return false;
+        if (ready == 0) continue;
+        const int count = send(client, data, static_cast<int>(std::min<std::uint64_t>(size, 65536)), 0);
+        if (count <= 0) return false;
+        data += count;
+        size -= count;
+    }
+    return size == 0;
 }
 
 std::string CLoopbackServer::ReadRequest(Socket client) const {

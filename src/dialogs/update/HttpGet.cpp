@@ -2,6 +2,7 @@
 
 #include <wininet.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <utility>
@@ -18,8 +19,8 @@ using UniqueInternetHandle = TUniqueHandle<HINTERNET, InternetCloseHandle>;
 constexpr DWORD kSilenceLimitMs = 30'000;
 constexpr int kTransferLimitMs = 60'000;  // for a server that dribbles
 constexpr DWORD kFarewellMs = 300;
-constexpr std::size_t kPieceSize = 40960;
-constexpr std::size_t kMaxBodySize = 0x18FFFFFF;
+constexpr std::size_t kPieceSize = 40960;         // the most of a body that is held at once
+constexpr std::size_t kMaxBodySize = 0x18FFFFFF;  // the most that is read of one
 
 // The user's cookies and credentials stay at home, no stored answer is taken for the server's, and a
 // redirection is an answer like any other: anyone on the way could otherwise send the request anywhere, or
@@ -49,7 +50,8 @@ DWORD QueryNumber(HINTERNET request, DWORD field) {
 // asynchronous mode would spare neither: it calls back into the module until it has let go of the request.
 class CHttpGet::CExchange {
 public:
-    explicit CExchange(HttpRequest request) : m_request(std::move(request)) {}
+    CExchange(HttpRequest request, BodyReader reader)
+        : m_request(std::move(request)), m_reader(std::move(reader)) {}
 
     void Run() {
         GuardBoundary("an HTTP request", [this] { Supervise(); });
@@ -61,17 +63,18 @@ public:
     }
 
     bool IsFinished() const { return m_finished; }
-    const std::optional<std::string>& GetBody() const { return m_body; }
+    bool Succeeded() const { return m_succeeded; }
 
 private:
     void Supervise();
     void Transfer(HINTERNET request);
 
     const HttpRequest m_request;
+    const BodyReader m_reader;
     CEvent m_ended;
     std::atomic<bool> m_wanted = true;
     std::atomic<bool> m_finished = false;
-    std::optional<std::string> m_body;
+    bool m_succeeded = false;
 };
 
 void CHttpGet::CExchange::Supervise() {
@@ -89,8 +92,11 @@ void CHttpGet::CExchange::Supervise() {
     if (!request) return;
     LimitSilence(request.get());
 
+    // The outcome is known before the request is closed. Closing may take long: the library may read the
+    // rest of the body first, to keep the connection for another request.
     const auto transferAndEnd = [this, handle = request.get()] {
         GuardBoundary("an HTTP transfer", [&] { Transfer(handle); });
+        m_finished = true;
         End();
     };
     if (transfer.Start(transferAndEnd)) m_ended.Wait(kTransferLimitMs);
@@ -102,19 +108,29 @@ void CHttpGet::CExchange::Transfer(HINTERNET request) {
     if (!m_wanted || QueryNumber(request, HTTP_QUERY_STATUS_CODE) != HTTP_STATUS_OK) return;
     const DWORD announcedSize = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH);
 
-    std::string body;
+    // Each piece is handed on and forgotten, so that a reply of any length costs one piece. A piece is what
+    // has come, since a read waits until it has filled its buffer.
     std::array<char, kPieceSize> piece;
-    DWORD count = 0;
-    do {
-        if (!m_wanted || !InternetReadFile(request, piece.data(), kPieceSize, &count)) return;
-        if (body.size() + count > kMaxBodySize) return;
-        body.append(piece.data(), count);
-    } while (count > 0);
-    if (body.size() >= announcedSize) m_body = std::move(body);
+    std::size_t size = 0;
+    for (;;) {
+        DWORD count = 0;
+        if (!m_wanted || !InternetQueryDataAvailable(request, &count, 0, 0)) return;
+        if (count == 0) break;
+        count = std::min<DWORD>(count, kPieceSize);
+        if (!m_wanted || !InternetReadFile(request, piece.data(), count, &count)) return;
+        if (count == 0) break;
+        size += count;
+        if (size > kMaxBodySize) return;
+        if (!m_reader({piece.data(), count})) {
+            m_succeeded = true;
+            return;
+        }
+    }
+    m_succeeded = size >= announcedSize;
 }
 
-CHttpGet::CHttpGet(HttpRequest request)
-    : m_exchange(std::make_shared<CExchange>(std::move(request))),
+CHttpGet::CHttpGet(HttpRequest request, BodyReader reader)
+    : m_exchange(std::make_shared<CExchange>(std::move(request), std::move(reader))),
       m_thread(StartUntetheredThread([exchange = m_exchange] { exchange->Run(); })) {}
 
 CHttpGet::~CHttpGet() {
@@ -126,8 +142,8 @@ bool CHttpGet::IsFinished() const {
     return !m_thread || m_exchange->IsFinished();
 }
 
-const std::optional<std::string>& CHttpGet::GetBody() const {
-    return m_exchange->GetBody();
+bool CHttpGet::Succeeded() const {
+    return IsFinished() && m_exchange->Succeeded();
 }
 
 }  // namespace vx

@@ -43,9 +43,15 @@ void CUpdateChecker::StartScheduledCheck() {
 
 void CUpdateChecker::CheckNow() {
     m_timer.Start(kWatchIntervalMs);
-    const bool started = m_timer.IsRunning() && GuardBoundary("starting the update check",
-                                                              [this] { m_request.emplace(MakeRequest()); });
+    const bool started =
+        m_timer.IsRunning() && GuardBoundary("starting the update check", [this] { StartRequest(); });
     m_dialog.SetStatus({started ? UpdateCheckState::Checking : UpdateCheckState::Failed});
+}
+
+void CUpdateChecker::StartRequest() {
+    m_answer = std::make_shared<CUpdateAnswer>();
+    m_request.emplace(MakeRequest(),
+                      [answer = m_answer](std::string_view piece) { return answer->Read(piece); });
 }
 
 // Runs from the start of a check until its outcome has been shown, or is not worth showing.
@@ -60,8 +66,8 @@ void CUpdateChecker::OnTimer() {
 }
 
 UpdateStatus CUpdateChecker::ReadAnswer() const {
-    const std::optional<std::string>& body = m_request->GetBody();
-    return body ? ParseUpdateAnswer(*body, GetProductVersion()) : UpdateStatus{UpdateCheckState::Failed};
+    return m_request->Succeeded() ? m_answer->GetStatus(GetProductVersion())
+                                  : UpdateStatus{UpdateCheckState::Failed};
 }
 
 // Not in the middle of a drag, a menu or another dialog. Reporting saves the preferences, which a dialog may

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "dialogs/update/HttpGet.h"
@@ -33,6 +34,7 @@ private:
     };
 
     void CheckNow();
+    void StartRequest();
     void OnTimer();
     UpdateStatus ReadAnswer() const;
     bool CanInterruptOwner() const;
@@ -40,6 +42,7 @@ private:
 
     CGenericDialog& m_owner;
     CUpdateDialog m_dialog;
+    std::shared_ptr<CUpdateAnswer> m_answer;  // shared with the request, which may outlive the checker
     std::optional<CHttpGet> m_request;
     CUpdateCheckerTimer m_timer{*this};
 };

@@ -13,8 +13,9 @@ constexpr int kHoursInWeek = 7 * 24;
 constexpr int kHoursInMonth = 30 * 24;
 constexpr std::size_t kMaxDigits = 32;
 
+constexpr std::string_view kDigits = "0123456789";
+
 std::string_view FindFirstNumber(std::string_view text) {
-    constexpr std::string_view kDigits = "0123456789";
     text.remove_prefix(std::min(text.find_first_of(kDigits), text.size()));
     return text.substr(0, std::min(text.find_first_not_of(kDigits), kMaxDigits));
 }
@@ -47,6 +48,15 @@ UpdateStatus ParseUpdateAnswer(std::string_view answer, const Version& current) 
                          .build = ParseDecimal(WidenBytes(digits))};
     const bool isNewer = newest != current && newest.build >= current.build;
     return {isNewer ? UpdateCheckState::UpdateAvailable : UpdateCheckState::UpToDate, newest};
+}
+
+bool CUpdateAnswer::Read(std::string_view piece) {
+    if (m_isComplete) return false;
+    if (m_digits.empty()) piece.remove_prefix(std::min(piece.find_first_of(kDigits), piece.size()));
+    const std::size_t length = std::min(piece.find_first_not_of(kDigits), piece.size());
+    m_digits.append(piece.substr(0, std::min(length, kMaxDigits - m_digits.size())));
+    m_isComplete = length < piece.size();
+    return !m_isComplete;
 }
 
 }  // namespace vx

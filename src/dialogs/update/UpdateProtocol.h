@@ -32,4 +32,17 @@ std::wstring FormatUpdateRequest(const Version& current);
 // The first run of digits is the newest build, and its first three digits are the version.
 UpdateStatus ParseUpdateAnswer(std::string_view answer, const Version& current);
 
+// An answer that comes in pieces. It keeps no more of it than ParseUpdateAnswer looks at, so an answer of
+// any length costs a few bytes.
+class CUpdateAnswer {
+public:
+    // False once the first run of digits has ended: the rest of the answer changes nothing.
+    bool Read(std::string_view piece);
+    UpdateStatus GetStatus(const Version& current) const { return ParseUpdateAnswer(m_digits, current); }
+
+private:
+    std::string m_digits;  // the first of the first run
+    bool m_isComplete = false;
+};
+
 }  // namespace vx
