@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/ParameterIds.h"
-#include "model/PresetFile.h"
 #include "model/Rdf.h"
 #include "model/Strings.h"
 #include "platform/Clock.h"

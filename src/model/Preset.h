@@ -11,6 +11,10 @@ namespace vx {
 // A four-character code for a built-in preset, from NewPresetId for any other.
 using PresetId = std::int32_t;
 
+inline constexpr std::wstring_view kPresetExtension = L".xml";
+// The same document; read, but never written. Its file name may end with the preset's id.
+inline constexpr std::wstring_view kOlderPresetExtension = L".hgs";
+
 // Counts up from the time of the first call in seconds, which keeps the ids of different runs apart.
 // Host's thread only.
 PresetId NewPresetId();

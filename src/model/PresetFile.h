@@ -11,10 +11,6 @@
 
 namespace vx {
 
-inline constexpr std::wstring_view kPresetExtension = L".xml";
-// The same document; read, but never written.
-inline constexpr std::wstring_view kOlderPresetExtension = L".hgs";
-
 // What a path was found to hold.
 struct PresetFileContent {
     enum class State { Missing, Unreadable, Read };
