@@ -53,14 +53,19 @@ bool CSession::SaveLastUsed(const CSettingsFolder& folder) const {
 }
 
 void CSession::LoadLastUsed(const CSettingsFolder& folder, const CPresetLibrary& library) {
+    const std::vector<CPreset>& presets = library.GetPresets();
+    if (!presets.empty()) m_values.SetValue(param::kSettings, presets.front().GetId());
+
     CPreset lastUsed;
     if (const auto text = folder.Read(kLastUsedFileName)) lastUsed.Load(*text, m_values);
+    // Without a document there is no id to look up: a preset of the user's may well have the 0 of none.
+    if (lastUsed.empty()) return;
     m_values.AssignValuesById(lastUsed);
 
     if (library.FindPreset(lastUsed.GetId())) {
         m_values.SetValue(param::kSettings, lastUsed.GetId());
-    } else if (!library.GetPresets().empty()) {
-        m_values.SetValue(param::kSettings, library.GetPresets().front().GetId());
+    } else if (!presets.empty()) {
+        m_values.SetValue(param::kSettings, presets.front().GetId());
     }
 }
 

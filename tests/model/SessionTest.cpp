@@ -144,6 +144,23 @@ TEST(Session, TheNextRunSelectsTheSamePresetWhileItExists) {
     EXPECT_EQ(later.values.GetValue(param::kFine), 12);
 }
 
+TEST(Session, WithoutLastUsedSettingsTheFirstPresetIsSelected) {
+    const CTemporaryFolder root;
+    root.Write(kSettingsPath + "Soft 0.hgs", ShortPreset(0, "Soft", 1));  // its id is 0
+    const std::optional<std::string> documents[] = {std::nullopt, "",
+                                                    "<hgs:ID>0</hgs:ID><hgs:Unknown>1</hgs:Unknown>"};
+    for (const std::optional<std::string>& document : documents) {
+        SCOPED_TRACE(document.value_or("no file"));
+        root.Remove(kSettingsPath + "LastUsed.xml");
+        if (document) root.Write(kSettingsPath + "LastUsed.xml", *document);
+
+        const ModelRun run(root);
+        ASSERT_EQ(run.library.FindPreset(0)->GetName(), L"Soft");
+        EXPECT_EQ(run.values.GetValue(param::kSettings), preset::kDefault);
+        EXPECT_EQ(run.values.GetValue(param::kFine), run.values.FindValue(param::kFine)->GetDefault());
+    }
+}
+
 TEST(Session, ARecordedActionCarriesEveryValueButTheConsoleFlag) {
     CSession recorded, replayed;
     DefineParameters(recorded.GetValueList());
