@@ -195,11 +195,16 @@ bool CPresetManagerDialog::OnOK() {
     m_tree->EndRename(false);
     if (m_tree->IsRenaming()) return false;
 
-    if (!IsSameFolder(m_presets.GetFolder(), GetPreferences().GetPresetLocation())) {
-        if (!StoreLocation()) return false;
-        DeselectUserPreset();
-    }
+    const bool hasMoved = !IsSameFolder(m_presets.GetFolder(), GetPreferences().GetPresetLocation());
+    if (hasMoved && !StoreLocation()) return false;
+    const PresetId selected = m_application.GetSession().GetValueList().GetValue(param::kSettings);
+    const CPreset* before = m_application.GetPresets().FindPreset(selected);
+    const bool wasListed = before != nullptr;
+    const bool wasBuiltIn = before && before->IsBuiltIn();
     m_application.LoadPresets();
+    // A preset of the user's stays behind in the old folder; one that was deleted is gone.
+    const bool isGone = wasListed && !m_application.GetPresets().FindPreset(selected);
+    if ((hasMoved && !wasBuiltIn) || isGone) SelectDefaultPreset();
     return CSecondaryDialog::OnOK();
 }
 
@@ -218,13 +223,9 @@ bool CPresetManagerDialog::StoreLocation() {
     return false;
 }
 
-// The preset stays behind in the old folder.
-void CPresetManagerDialog::DeselectUserPreset() {
-    CValueList& live = m_application.GetSession().GetValueList();
-    const CPreset* selected = m_application.GetPresets().FindPreset(live.GetValue(param::kSettings));
-    if (selected && selected->IsBuiltIn()) return;
+void CPresetManagerDialog::SelectDefaultPreset() {
     m_application.ApplyPreset(preset::kDefault);
-    live.SetValue(param::kSettings, preset::kDefault);
+    m_application.GetSession().GetValueList().SetValue(param::kSettings, preset::kDefault);
 }
 
 }  // namespace vx

@@ -14,8 +14,8 @@ class CApplication;
 // with the title text::kPresetManagerTitle.
 //
 // Changes to files are made at once and outlast Cancel, so the application's library is loaded again however
-// the dialog ends. OK on another folder also replaces a selected preset of the user's by the default preset:
-// the live values may have changed.
+// the dialog ends. OK on another folder also replaces a selected preset of the user's by the default preset,
+// and so does OK after the selected preset was deleted: the live values may have changed.
 class CPresetManagerDialog final : public CSecondaryDialog {
 public:
     explicit CPresetManagerDialog(CApplication& application);
@@ -45,7 +45,7 @@ private:
     void Export();
     void CopyPresets(const std::vector<CPreset>& presets, const std::wstring& folder);
     bool StoreLocation();
-    void DeselectUserPreset();
+    void SelectDefaultPreset();
 
     CApplication& m_application;
     // Those of the folder shown. The application knows nothing of that folder until OK.

@@ -143,6 +143,29 @@ TEST_F(PresetManagerDialog, OnlyARealMoveGivesUpTheSelectedPresetOfTheUser) {
     EXPECT_EQ(live.GetValue(param::kSettings), preset::kGlamour);
 }
 
+TEST_F(PresetManagerDialog, OnlyDeletingTheSelectedPresetGivesItUp) {
+    const auto deleteAndConfirm = [&](int row, const std::wstring& name) {
+        EXPECT_TRUE(Drive([&](CWindowDriver& user, HWND window, CPresetListSteps& list) {
+            list.Select(row);
+            user.Click(user.Find(window, L"Delete"));
+            EXPECT_EQ(user.AnswerMessageBox(IDYES),
+                      L"Are you sure you want to permanently delete the preset '" + name + L"'?");
+            ClickAndWaitForClose(user, window, L"OK");
+        }));
+    };
+    CValueList& live = m_app.Live();
+    const PresetId cleo = live.GetValue(param::kSettings);
+    deleteAndConfirm(1, L"Anna");
+    EXPECT_EQ(live.GetValue(param::kSettings), cleo);
+    EXPECT_EQ(live.GetValue(param::kFine), 13);
+
+    deleteAndConfirm(3, L"Cleo");
+    EXPECT_EQ(Listed(), Lines{L"/Bert=1"});
+    EXPECT_EQ(live.GetValue(param::kSettings), preset::kDefault);
+    EXPECT_EQ(live.GetValue(param::kFine),
+              m_app.GetPresets().FindPreset(preset::kDefault)->GetValue(param::kFine));
+}
+
 TEST_F(PresetManagerDialog, ALocationThatCannotBeSavedIsNotTakenUp) {
     m_app.SavePreferences();
     const std::wstring file = m_root.GetPath(kSettingsPath + "Preferences.xml");

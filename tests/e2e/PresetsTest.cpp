@@ -137,6 +137,25 @@ TEST_F(Presets, MovingTheFolderHoldsFromItsOKOnEvenIfTheRunIsCancelled) {
     EXPECT_EQ(DescribeUserPresets(Load(m_elsewhere.GetPath())), Lines{L"/Away=5"});
 }
 
+TEST_F(Presets, DeletingTheSelectedOneInTheManagerBringsBackTheDefault) {
+    const CValueList values = Accepted([](MainWindow main) {
+        CWindowDriver& user = main.user;
+        main.SetSlider(L"Fine", 12);
+        const HWND dialog = OpenSaveDialog(main);
+        user.Type(L"Home");
+        ClickAndWaitForClose(user, dialog, L"OK");
+        main.Find(L"Home");
+
+        const HWND manager = OpenManager(main);
+        CPresetListSteps(user, manager).Select(1);
+        user.Click(user.Find(manager, L"Delete"));
+        user.AnswerMessageBox(IDYES);
+        ClickAndWaitForClose(user, manager, L"OK");
+        main.Find(L"Default");
+    });
+    EXPECT_EQ(values.GetValue(param::kFine), 0);
+}
+
 TEST_F(Presets, ASaveThatFailsSaysSoAndCanBeRepeated) {
     const std::wstring folder = m_elsewhere.GetPath("unplugged");
     CPreferences preferences = ReadPreferences();
