@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/CaseMapping.h"
+
 namespace vx {
-namespace {
-
-constexpr wchar_t LowerCharacter(wchar_t c) {
-    return L'A' <= c && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
-
-}  // namespace
 
 int ParseDecimal(std::wstring_view text) {
     constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
@@ -30,13 +25,11 @@ int ParseDecimal(std::wstring_view text) {
 }
 
 std::wstring ToLower(std::wstring_view text) {
-    std::wstring lower(text);
-    std::ranges::transform(lower, lower.begin(), LowerCharacter);
-    return lower;
+    return LowerCase(text);
 }
 
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
-    return std::ranges::equal(a, b, {}, LowerCharacter, LowerCharacter);
+    return a.size() == b.size() && LowerCase(a) == LowerCase(b);
 }
 
 bool EndsWithIgnoringCase(std::wstring_view text, std::wstring_view ending) {

@@ -14,7 +14,7 @@ constexpr bool IsDigit(wchar_t c) {
 // The number at the start of the text, after white space and a sign. 0 without digits; saturates.
 int ParseDecimal(std::wstring_view text);
 
-// Only the letters A to Z have a case here.
+// Every script has its cases here: these lower each character as LowerCase does.
 std::wstring ToLower(std::wstring_view text);
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b);
 bool EndsWithIgnoringCase(std::wstring_view text, std::wstring_view ending);

@@ -78,6 +78,26 @@ TEST_F(PresetLibrary, SavingUnderAKnownNameReplacesThatPresetButNeverABuiltInOne
     EXPECT_NE(m_library.FindPreset(preset::kDefault), nullptr);
 }
 
+TEST_F(PresetLibrary, NamesDifferingOnlyInCaseAreOneInEveryScript) {
+    const std::pair<std::wstring, std::wstring> names[] = {
+        {L"ÉTÉ DORÉ", L"été doré"}, {L"ŁÓDŹ", L"łódź"}, {L"НЕВЕСТА", L"невеста"}, {L"ΠΟΡΤΡΈΤΟ", L"πορτρέτο"}};
+    const PresetId other = Save(L"H", L"Other", 0);
+    Lines expected{L"H/Other=0"};
+    for (const auto& [upper, lower] : names) {
+        Save(L"G", upper, 1);
+        Save(L"G", lower, 2);
+        EXPECT_FALSE(m_library.RenamePreset(other, upper)) << "taken";
+        expected.push_back(L"G/" + lower + L"=2");
+    }
+    EXPECT_EQ(Describe(), expected);
+    EXPECT_EQ(m_folder.List().size(), std::size(names) + 1) << "each saved again into its own file";
+
+    Lines reloaded = Reload();
+    std::ranges::sort(reloaded);
+    std::ranges::sort(expected);
+    EXPECT_EQ(reloaded, expected);
+}
+
 TEST_F(PresetLibrary, SavingIntoAnotherGroupLeavesTheEarlierFile) {
     Save(L"A", L"Soft", 1);
     Save(L"B", L"Soft", 2);
