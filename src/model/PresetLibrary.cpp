@@ -8,6 +8,7 @@
 #include "model/Preferences.h"
 #include "model/PresetFile.h"
 #include "model/Strings.h"
+#include "platform/Debug.h"
 #include "platform/Files.h"
 
 namespace vx {
@@ -34,19 +35,20 @@ void CPresetLibrary::AddBuiltInPreset(CPreset preset) {
     m_presets.insert(std::ranges::partition_point(m_presets, &CPreset::IsBuiltIn), std::move(preset));
 }
 
-bool CPresetLibrary::LoadPresets(std::wstring folder) {
+std::optional<std::vector<std::wstring>> CPresetLibrary::LoadPresets(std::wstring folder) {
     std::vector<CPreset> presets;
     std::ranges::copy_if(m_presets, std::back_inserter(presets), &CPreset::IsBuiltIn);
     const std::optional<std::vector<std::wstring>> paths = ListPresetFiles(folder);
-    bool hasReadAll = paths.has_value();
+    std::vector<std::wstring> unreadable;
     for (const std::wstring& path : paths.value_or(std::vector<std::wstring>())) {
         PresetFileContent content = CPresetFile(path, m_definitions).ReadPreset();
-        hasReadAll &= content.state != PresetFileContent::State::Unreadable;
+        if (content.state == PresetFileContent::State::Unreadable) unreadable.push_back(path);
         if (content.preset) presets.push_back(std::move(*content.preset));
     }
     m_folder = std::move(folder);
     MakeIdsUnique(std::exchange(m_presets, std::move(presets)));
-    return hasReadAll;
+    if (!paths) return std::nullopt;
+    return unreadable;
 }
 
 const CPreset* CPresetLibrary::FindPreset(PresetId id) const {
@@ -168,21 +170,30 @@ bool CPresetLibrary::Rewrite(CPreset& stored, CPreset changed) {
     return true;
 }
 
-void ImportVersion1Presets(CPreferences& preferences, const CValueList& definitions) {
-    if (preferences.IsOn(pref::kPresetsImported) || preferences.IsFileUnread()) return;
+std::vector<std::wstring> ImportVersion1Presets(CPreferences& preferences, const CValueList& definitions) {
+    if (preferences.IsOn(pref::kPresetsImported) || preferences.IsFileUnread()) return {};
 
     const CSettingsFolder earlierFolder = preferences.GetSettingsFolder().GetVersion1Folder();
     CPresetLibrary earlier(definitions);
-    bool importedAll = earlierFolder.Create() && earlier.LoadPresets(earlierFolder.GetPath());
+    std::optional<std::vector<std::wstring>> unreadable;
+    if (earlierFolder.Create()) unreadable = earlier.LoadPresets(earlierFolder.GetPath());
+    if (!unreadable) return {};
+    // Waiting for such a file would bring back, at every start, the presets that the user has deleted since.
+    for (const std::wstring& path : *unreadable)
+        DebugPrint("Vellumatrix: an earlier preset file could not be read and is left out: %s\r\n",
+                   NarrowToAscii(path).c_str());
+
+    bool importedAll = true;
     for (const CPreset& preset : earlier.GetPresets()) {
         if (preset.IsStorable(definitions))
             importedAll &= ImportPreset(preset, preferences.GetPresetLocation(), definitions);
     }
-    if (!importedAll) return;
-
-    preferences.SetValue(pref::kPresetsImported, true);
-    // Should this fail, the next run finds the presets already there.
-    static_cast<void>(preferences.WritePreferences());
+    if (importedAll) {
+        preferences.SetValue(pref::kPresetsImported, true);
+        // Should this fail, the next run finds the presets already there.
+        static_cast<void>(preferences.WritePreferences());
+    }
+    return std::move(*unreadable);
 }
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ public:
 
     void AddBuiltInPreset(CPreset preset);
     // Replaces the user's presets with those of `folder`, where later changes are written too. Files that
-    // are no presets are skipped. So are those that cannot be read, and the result is then false.
-    bool LoadPresets(std::wstring folder);
+    // are no presets are skipped, and so are those that cannot be read: the result lists them. Nothing when
+    // the folder cannot be listed.
+    std::optional<std::vector<std::wstring>> LoadPresets(std::wstring folder);
 
     const std::wstring& GetFolder() const { return m_folder; }
     const std::vector<CPreset>& GetPresets() const { return m_presets; }
@@ -55,7 +57,8 @@ private:
 };
 
 // Copies the presets of the earlier version into the preset location, then notes in the preferences, and
-// saves, that this is done. While one of them cannot be read or written, every run tries again.
-void ImportVersion1Presets(CPreferences& preferences, const CValueList& definitions);
+// saves, that this is done. A file that cannot be read is left out, with a line to the debugger output, and
+// listed in the result. While a preset that was read cannot be written, every run tries again.
+std::vector<std::wstring> ImportVersion1Presets(CPreferences& preferences, const CValueList& definitions);
 
 }  // namespace vx

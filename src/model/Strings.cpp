@@ -49,4 +49,11 @@ std::string NarrowToBytes(std::wstring_view text) {
     return bytes;
 }
 
+std::string NarrowToAscii(std::wstring_view text) {
+    std::string ascii(text.size(), '\0');
+    std::ranges::transform(text, ascii.begin(),
+                           [](wchar_t c) { return L' ' <= c && c <= L'~' ? static_cast<char>(c) : '?'; });
+    return ascii;
+}
+
 }  // namespace vx

@@ -22,5 +22,7 @@ bool EndsWithIgnoringCase(std::wstring_view text, std::wstring_view ending);
 // One byte a character: the codes 0..255 stand for themselves, a higher one keeps its low byte.
 std::wstring WidenBytes(std::string_view bytes);
 std::string NarrowToBytes(std::wstring_view text);
+// For the debugger output: printable ASCII as it is, "?" for any other character.
+std::string NarrowToAscii(std::wstring_view text);
 
 }  // namespace vx

@@ -1,9 +1,14 @@
+#include <fstream>
+
+#include "e2e/FaultWatch.h"
 #include "e2e/WindowTest.h"
+#include "model/Strings.h"
 #include "platform/Files.h"
 #include "support/DialogSteps.h"
 #include "support/HostDocuments.h"
 #include "support/LockedFile.h"
 #include "support/ModelFixture.h"
+#include "support/UnreadableFile.h"
 
 namespace vx::test {
 namespace {
@@ -154,6 +159,31 @@ TEST_F(Presets, DeletingTheSelectedOneInTheManagerBringsBackTheDefault) {
         main.Find(L"Default");
     });
     EXPECT_EQ(values.GetValue(param::kFine), 0);
+}
+
+TEST_F(Presets, AnEarlierOneThatCannotBeReadIsLeftOutOfTheOneImport) {
+    const std::filesystem::path earlier = CSettingsFolder(GetUserDataFolder()).GetVersion1Folder().GetPath();
+    std::filesystem::create_directories(earlier);
+    const struct RemoveAfterwards {
+        const std::filesystem::path& folder;
+        ~RemoveAfterwards() { std::filesystem::remove_all(folder); }
+    } removeAfterwards{earlier};
+    std::ofstream(earlier / "a.hgs", std::ios::binary) << ShortPreset(1, "Old", 1);
+    std::ofstream(earlier / "b.hgs", std::ios::binary) << ShortPreset(2, "Held", 2);
+    const CUnreadableFile hold(earlier / "b.hgs");
+
+    CFaultWatch watch;
+    Filtered(MakeSkin({32, 32}));
+    EXPECT_EQ(
+        watch.TakeComplaints(),
+        std::vector<std::string>{"Vellumatrix: an earlier preset file could not be read and is left out: " +
+                                 NarrowToAscii((earlier / "b.hgs").wstring()) + "\r\n"});
+    ASSERT_EQ(DescribeUserPresets(Load()), Lines{L"/Old=1"});
+
+    ASSERT_TRUE(RemoveFile(Load().GetPresets().front().GetPath()));
+    Filtered(MakeSkin({32, 32}));
+    EXPECT_EQ(DescribeUserPresets(Load()), Lines{}) << "a deleted preset stays deleted";
+    EXPECT_EQ(watch.TakeComplaints(), std::vector<std::string>{});
 }
 
 TEST_F(Presets, ASaveThatFailsSaysSoAndCanBeRepeated) {

@@ -50,11 +50,12 @@ bool Delete(ModelRun& run, const CPresetLibrary&) {
     return run.library.DeletePreset(FindId(run.library, L"Soft"));
 }
 
-// As at the start of the first run of this version.
+// As at the start of the first run of this version. A file that could not be read is left out for good, so
+// it must be named: the import then counts as failed.
 bool Import(ModelRun& run, const CPresetLibrary&) {
     run.preferences.SetValue(pref::kPresetsImported, false);
-    ImportVersion1Presets(run.preferences, run.values);
-    return run.preferences.IsOn(pref::kPresetsImported);
+    const bool hasReadAll = ImportVersion1Presets(run.preferences, run.values).empty();
+    return run.preferences.IsOn(pref::kPresetsImported) && hasReadAll;
 }
 
 // "a+b", "a-b" and "a b" all ask for the file name _a_b.xml.
@@ -117,7 +118,7 @@ private:
     // What the next run finds.
     Presets ReadPresets() const {
         CPresetLibrary library(m_definitions);
-        EXPECT_TRUE(library.LoadPresets(m_folder.GetPath(kSettingsPath)));
+        EXPECT_EQ(library.LoadPresets(m_folder.GetPath(kSettingsPath)), std::vector<std::wstring>{});
         EXPECT_EQ(m_folder.Read(kPreferences), m_files.at(kPreferences));
         const std::vector<std::wstring> presets = DescribeUserPresets(library);
         return {presets.begin(), presets.end()};

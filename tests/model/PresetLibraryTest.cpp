@@ -3,9 +3,12 @@
 #include <set>
 
 #include "support/ModelFixture.h"
+#include "support/UnreadableFile.h"
 
 namespace vx {
 namespace {
+
+using test::CUnreadableFile;
 
 using Lines = std::vector<std::wstring>;
 
@@ -218,6 +221,24 @@ TEST(Version1Import, HappensOnceAndOverwritesNothing) {
 
     ASSERT_TRUE(first.library.DeletePreset(1));
     EXPECT_EQ(DescribeUserPresets(ModelRun(root).library), (Lines{L"/Ö=2", L"/Kept=4"}));
+}
+
+TEST(Version1Import, LeavesOutAFileThatCannotBeReadAndHappensOnce) {
+    const CTemporaryFolder root;
+    root.Write(kVersion1Path + "a.hgs", ShortPreset(1, "Old", 1));
+    root.Write(kVersion1Path + "b.hgs", ShortPreset(2, "Held", 2));
+    const std::wstring held = root.GetPath(kVersion1Path + "b.hgs");
+    const CUnreadableFile hold(held);
+
+    ModelRun first(root);
+    EXPECT_EQ(first.unimported, Lines{held});
+    EXPECT_TRUE(first.preferences.IsOn(pref::kPresetsImported));
+    ASSERT_EQ(DescribeUserPresets(first.library), Lines{L"/Old=1"});
+
+    ASSERT_TRUE(first.library.DeletePreset(1));
+    const ModelRun second(root);
+    EXPECT_EQ(DescribeUserPresets(second.library), Lines{}) << "a deleted preset stays deleted";
+    EXPECT_EQ(second.unimported, Lines{});
 }
 
 TEST(Version1Import, IsTriedAgainWhenItCouldNotBeWritten) {

@@ -26,7 +26,7 @@ struct ModelRun {
         DefinePreferences(preferences);
         AddBuiltInPresets(library);
         preferences.ReadPreferences();
-        ImportVersion1Presets(preferences, values);
+        unimported = ImportVersion1Presets(preferences, values);
         library.LoadPresets(preferences.GetPresetLocation());
         session.LoadLastUsed(preferences.GetSettingsFolder(), library);
     }
@@ -35,6 +35,7 @@ struct ModelRun {
     CValueList& values = session.GetValueList();
     CPreferences preferences;
     CPresetLibrary library{values};
+    std::vector<std::wstring> unimported;  // the files of the earlier version that could not be read
 };
 
 inline CValueList MakeParameters() {
