@@ -1,6 +1,7 @@
 // The values that the main window's controls, menus and shortcuts lead to.
 
 #include <algorithm>
+#include <vector>
 
 #include "e2e/WindowTest.h"
 #include "support/HostDocuments.h"
@@ -31,6 +32,29 @@ Numbers ReadMaskColor(const CValueList& values) {
 // The first such window is the panel around it.
 HWND FindTabs(MainWindow main) {
     return main.Find(L"Preview", 1);
+}
+
+// One point for each tab, where its cross is or would be. The tabs are told apart on the screen by their top
+// row, which the bar's colour interrupts between them.
+std::vector<Point> FindCrosses(MainWindow main) {
+    const HWND tabs = FindTabs(main);
+    const Size size = CWindowDriver::GetSize(tabs);
+    const int top = size.height - 21;
+    const COLORREF bar = main.user.GetPixel(tabs, {0, top});
+    return main.user.OnWindowThread([&] {
+        std::vector<Point> crosses;
+        const HDC dc = GetDC(tabs);
+        for (int x = 0, left = -1; x <= size.width; ++x) {
+            const bool onTab = x < size.width && GetPixel(dc, x, top) != bar;
+            if (onTab && left < 0) left = x;
+            if (!onTab && left >= 0) {
+                crosses.push_back({x - 8, size.height - 10});
+                left = -1;
+            }
+        }
+        ReleaseDC(tabs, dc);
+        return crosses;
+    });
 }
 
 // The items of the open menu for which `wanted` holds. Closes the menu.
@@ -205,6 +229,12 @@ TEST_F(WindowEditing, EachTabKeepsItsOwnValuesAndHistory) {
          },
          {1, 2, 3, 20}},
         {[](MainWindow main) { main.Choose(FindTabs(main), L"Close Preview"); }, {1, 2, 0, 20}},
+        {[](MainWindow main) {
+             // The third tab slides under the second click, and stays.
+             main.user.DoubleClick(FindTabs(main), FindCrosses(main).at(1));
+             EXPECT_EQ(FindCrosses(main).size(), 2U);
+         },
+         {1, 2, 3, 20}},
         {[](MainWindow main) {
              main.Choose(FindTabs(main), L"Close Other Previews");
              EXPECT_EQ(GetGreyed(main, FindTabs(main)).size(), 6U);

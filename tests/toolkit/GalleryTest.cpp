@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "gallery/GalleryDialog.h"
 #include "support/ResourceCensus.h"
 #include "support/WindowDriver.h"
+#include "toolkit/controls/TabBar.h"
 #include "toolkit/controls/TreeControl.h"
 
 namespace vx::test {
@@ -99,6 +103,42 @@ TEST(Gallery, TheTreeFoldsByItsMenuAndItsKeysAndRenamesAnItem) {
             EXPECT_EQ(user.OnWindowThread([&] { return tree.GetRoot().GetChild(0)->GetChild(0)->caption; }),
                       L"Window Light");
             EXPECT_EQ(user.GetFocus(), view);
+            user.PressKey(VK_ESCAPE);
+            user.WaitForClose(window);
+        });
+}
+
+template <typename Control>
+std::vector<Control*> FindAll(CGenericControl& parent) {
+    std::vector<Control*> found;
+    for (int index = 0; index < parent.GetChildCount(); ++index) {
+        CGenericControl& child = *parent.GetChild(index);
+        if (auto* control = dynamic_cast<Control*>(&child)) found.push_back(control);
+        for (Control* inner : FindAll<Control>(child)) found.push_back(inner);
+    }
+    return found;
+}
+
+// Only the selected tab of the crowded bar has its cross, and the next tab slides under the second click.
+TEST(Gallery, ADoubleClickOnACrossClosesOneTab) {
+    GalleryValues values;
+    CGalleryDialog gallery(values);
+    CWindowDriver::Run(
+        [&] { gallery.Run(); },
+        [&](CWindowDriver& user) {
+            const HWND window = user.WaitForWindow(CGalleryDialog::kTitle);
+            CTabBar& bar = *FindAll<CTabBar>(gallery).back();
+            const auto describe = [&] {
+                return user.OnWindowThread(
+                    [&] { return std::pair(bar.GetTabCount(), bar.GetTabLabel(bar.GetSelectedIndex())); });
+            };
+            EXPECT_EQ(describe(), std::pair(9, std::wstring(L"Tab 1")));
+            const Point cross = user.OnWindowThread([&] {
+                UpdateWindow(bar.GetWindow());
+                return bar.GetTab(0)->GetPlace().cross.Center();
+            });
+            user.DoubleClick(bar.GetWindow(), cross);
+            EXPECT_EQ(describe(), std::pair(8, std::wstring(L"Tab 2")));
             user.PressKey(VK_ESCAPE);
             user.WaitForClose(window);
         });

@@ -21,7 +21,6 @@ public:
     void OnPaint(ControlDraw& dc) override;
     void OnMouseMove(Point point) override;
     void OnLButtonDown(Point point) override;
-    void OnLButtonDblClk(Point point) override { OnLButtonDown(point); }
     void OnLButtonUp(Point point) override;
     bool OnSetCursor(Point point) override;
 

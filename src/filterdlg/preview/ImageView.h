@@ -53,7 +53,6 @@ public:
     void OnMouseEnter() override {}
     void OnMouseLeave() override {}
     void OnLButtonDown(Point point) override;
-    void OnLButtonDblClk(Point point) override { OnLButtonDown(point); }
     void OnLButtonUp(Point point) override;
     void OnRButtonDown(Point point) override;
     void OnMouseWheel(Point point, int delta) override;

@@ -12,18 +12,25 @@ public:
         : CPushButton(parent), m_spin(std::move(spin)) {}
 
     void OnLButtonDown(Point point) override {
+        m_secondHalf = false;
         CPushButton::OnLButtonDown(point);
         if (GetAutoRepeat()) m_spin();
     }
 
-    void OnLButtonDblClk(Point point) override { OnLButtonDown(point); }
+    // A double click steps once, as one click does: its second half steps neither on the press nor on the
+    // release.
+    void OnLButtonDblClk(Point point) override {
+        m_secondHalf = true;
+        CPushButton::OnLButtonDblClk(point);
+    }
 
     void OnClick(Point) override {
-        if (!GetAutoRepeat()) m_spin();
+        if (!GetAutoRepeat() && !m_secondHalf) m_spin();
     }
 
 private:
     std::function<void()> m_spin;
+    bool m_secondHalf = false;
 };
 
 void EnableAndRedraw(CGenericControl& button, bool enabled) {

@@ -58,7 +58,6 @@ public:
     void OnMouseHover(Point point) override;
     void OnMouseLeave() override;
     void OnLButtonDown(Point point) override;
-    void OnLButtonDblClk(Point point) override { OnLButtonDown(point); }
     void OnLButtonUp(Point point) override;
     void OnRButtonDown(Point point) override;
 

@@ -215,20 +215,21 @@ TEST_F(ImageView, ASplitShowsBeforeAndAfterUnderLabelsThatFade) {
 TEST_F(ImageView, ModifiersTurnClicksAndTheWheelIntoZooming) {
     Drive([&](CWindowDriver& user) {
         user.KeyDown(VK_CONTROL);
+        // A double click is one click.
         user.DoubleClick(m_view, Point{101, 51});
-        EXPECT_EQ(Zoom(), 400);
-        EXPECT_EQ(Offset(), (Point{-300, -150}));
+        EXPECT_EQ(Zoom(), 200);
+        EXPECT_EQ(Offset(), (Point{-100, -50}));
         user.Wheel(m_view, -1);
-        EXPECT_EQ(Offset(), (Point{-5100, -150}));
+        EXPECT_EQ(Offset(), (Point{-2500, -50}));
         user.KeyUp(VK_CONTROL);
         user.Wheel(m_view, 1);
-        EXPECT_EQ(Offset(), (Point{-5100, 0}));
+        EXPECT_EQ(Offset(), (Point{-2500, 0}));
 
         user.KeyDown(VK_MENU);
         user.Click(m_view);
-        EXPECT_EQ(Zoom(), 200);
+        EXPECT_EQ(Zoom(), 100);
         user.Wheel(m_view, 1);
-        EXPECT_FLOAT_EQ(Zoom(), 240);
+        EXPECT_FLOAT_EQ(Zoom(), 120);
     });
 }
 

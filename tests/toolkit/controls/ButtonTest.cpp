@@ -101,6 +101,7 @@ private:
     bool CanSpinNext() const override { return count > 0; }
 };
 
+// A double click is one click: the spin buttons give it no meaning of its own.
 TEST_F(ButtonTest, ASpinButtonStepsOnTheClickWhileItHasSomewhereToGo) {
     auto& counter = dialog.Add<CCounter>();
     Run([&](CWindowDriver& user, HWND window) {
@@ -112,6 +113,9 @@ TEST_F(ButtonTest, ASpinButtonStepsOnTheClickWhileItHasSomewhereToGo) {
         user.Press();
         EXPECT_EQ(count(), 0);
         user.Release();
+        EXPECT_EQ(count(), 1);
+        user.DoubleClick(more);
+        EXPECT_EQ(count(), 2);
         user.DoubleClick(more);
         EXPECT_EQ(count(), 3);
         EXPECT_FALSE(IsWindowEnabled(more));
@@ -123,16 +127,16 @@ TEST_F(ButtonTest, ASpinButtonStepsOnTheClickWhileItHasSomewhereToGo) {
 TEST_F(ButtonTest, AnAutoRepeatButtonStepsAtOnceThenPausesThenRepeats) {
     auto& counter = dialog.Add<CCounter>();
     counter.GetPreviousButton().SetAutoRepeat();
-    counter.limit = 5;
+    counter.limit = 4;
     Run([&](CWindowDriver& user, HWND window) {
         const HWND more = user.Find(window, L"More");
         user.DoubleClick(more);
-        EXPECT_EQ(user.OnWindowThread([&] { return counter.count; }), 2);
+        EXPECT_EQ(user.OnWindowThread([&] { return counter.count; }), 1);
 
         user.MoveTo(more, Point{2, 2});
         const auto start = std::chrono::steady_clock::now();
         user.Press();
-        user.WaitUntil("two repeats", [&] { return counter.count == 5; });
+        user.WaitUntil("two repeats", [&] { return counter.count == 4; });
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(550));
         user.Release();
         EXPECT_FALSE(IsWindowEnabled(more));

@@ -68,19 +68,22 @@ TEST_F(TabBar, APressSelectsTheTabUnderItAndShowsOnlyItsPage) {
 }
 
 TEST_F(TabBar, ATabClosesOnlyWhenPressedAndReleasedOnItsOwnCross) {
-    CTabBar& bar = AddBar(3);
+    CTabBar& bar = AddBar(4);
     Run([&](CWindowDriver& user, HWND) {
         const HWND window = bar.GetWindow();
         const auto cross = [&](int index) { return Locate(user, bar, index, &TabPlace::cross); };
         user.Drag(window, cross(1), cross(2));
         user.Drag(window, Locate(user, bar, 0, &TabPlace::caption), cross(0));
-        EXPECT_EQ(Describe(user, bar), L"[1]23");
+        EXPECT_EQ(Describe(user, bar), L"[1]234");
 
         user.Click(window, cross(1));
-        EXPECT_EQ(Describe(user, bar), L"[1]3");
-        // The second click lands where the last tab would have its cross.
-        user.DoubleClick(window, cross(0));
-        EXPECT_EQ(Describe(user, bar), L"[3]");
+        EXPECT_EQ(Describe(user, bar), L"[1]34");
+        // The second click lands on the cross of the tab that has taken the closed one's place, and leaves
+        // it be.
+        const Point first = cross(0);
+        user.DoubleClick(window, first);
+        EXPECT_EQ(Describe(user, bar), L"[3]4");
+        EXPECT_EQ(cross(0), first);
     });
 }
 
