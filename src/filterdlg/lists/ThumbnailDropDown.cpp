@@ -69,7 +69,7 @@ CThumbnailDropDown::CThumbnailDropDown(CGenericDropDown& dropDown,
 
 void CThumbnailDropDown::BuildOptionsPanel(CGenericContainer& panel) {
     auto& row = panel.Add<CFilterParamGroup>();
-    row.SetDirection(Arrangement::LeftToRight).SetSpacing(0);
+    row.SetDirection(Arrangement::LeftToRight).SetCaptionVisible(false).SetSpacing(0);
     row.SetMargin(8).SetVertAlign(Align::Start).SetHeight(kOptionHeight);
     row.Add<CModeCheckbox>(text::kNamesOnly, *this, false).SetTooltip(text::kNamesOnlyTooltip);
     row.Add<CModeCheckbox>(text::kThumbnails, *this, true).SetTooltip(text::kThumbnailsTooltip);

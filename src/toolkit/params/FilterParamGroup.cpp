@@ -158,9 +158,9 @@ Color CFilterParamGroup::GetBackgroundColor(const ControlDraw& dc) const {
     if (m_geometry.style == CaptionStyle::Title) return dc.GetButtonShadeColor();
     const auto* outer = dynamic_cast<const CFilterParamGroup*>(GetParent());
     const bool nested = GetParent() != GetDialog() && !(outer && outer->m_isRoot);
-    if (!m_geometry.titled || (m_geometry.style == CaptionStyle::None && nested))
+    if (GetParent() && (!m_geometry.captionVisible || (m_geometry.style == CaptionStyle::None && nested)))
         return CGenericContainer::GetBackgroundColor(dc);
-    return dc.GetGroupBackgroundColor();
+    return m_isRoot ? dc.GetDialogBackgroundColor() : dc.GetGroupBackgroundColor();
 }
 
 void CFilterParamGroup::OnPaint(ControlDraw& dc) {
@@ -170,9 +170,9 @@ void CFilterParamGroup::OnPaint(ControlDraw& dc) {
     dc.FillRect(client, background);
     if (m_geometry.style == CaptionStyle::LightBar)
         PaintLightBar(dc, client);
-    else if (m_geometry.titled && m_geometry.style == CaptionStyle::Title)
+    else if (m_geometry.style == CaptionStyle::Title)
         PaintTitle(dc, client, background);
-    else if (m_geometry.titled)
+    else if (m_geometry.HasCaptionBar())
         PaintBar(dc, client, background);
     else if (m_geometry.style == CaptionStyle::None)
         dc.DrawFrame(client, dc.GetBlackColor());
@@ -192,7 +192,7 @@ void CFilterParamGroup::PaintBar(ControlDraw& dc, const Rect& client, Color back
 
 void CFilterParamGroup::PaintLightBar(ControlDraw& dc, const Rect& client) const {
     const Color surroundings = CGenericContainer::GetBackgroundColor(dc);
-    if (m_geometry.titled) {
+    if (m_geometry.HasCaptionBar()) {
         const Rect bar{client.left, client.top, client.right, client.top + GetCaptionHeight()};
         dc.FillRect(bar, surroundings);
         PaintCaption(dc, bar);
@@ -201,10 +201,13 @@ void CFilterParamGroup::PaintLightBar(ControlDraw& dc, const Rect& client) const
 }
 
 void CFilterParamGroup::PaintTitle(ControlDraw& dc, const Rect& client, Color background) const {
-    const int bottom = client.top + GetCaptionHeight();
-    PaintCaption(dc, {client.left, client.top + 1, client.right, bottom});
-    if (m_expanded) dc.DrawFrame({client.left, client.top, client.right, bottom - 1}, Darken(background));
-    dc.DrawFrame({client.left, client.top, client.right, bottom}, Lighten(background));
+    if (!m_geometry.captionVisible) return;
+    if (m_geometry.titled) {
+        const int bottom = client.top + GetCaptionHeight();
+        PaintCaption(dc, {client.left, client.top + 1, client.right, bottom});
+        if (m_expanded) dc.DrawFrame({client.left, client.top, client.right, bottom - 1}, Darken(background));
+        dc.DrawFrame({client.left, client.top, client.right, bottom}, Lighten(background));
+    }
     dc.DrawFrame(client, Darken(Darken(dc.GetRaisedEdgeColor())));
 }
 

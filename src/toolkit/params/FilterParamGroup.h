@@ -33,9 +33,9 @@ private:
     const CFilterParamGroup& m_group;
 };
 
-// The layout box of every dialog: it stacks its children, top-down unless told otherwise. With a title it has
-// a caption bar, side padding and a background of its own; without, it is as good as invisible. Its margin is
-// 10 to begin with, and a width or height of 0 fits it to its children.
+// The layout box of every dialog: it stacks its children, top-down unless told otherwise. It has side padding
+// and a background of its own, and with a title a caption bar, unless its caption is hidden: then it is as
+// good as invisible. Its margin is 10 to begin with, and a width or height of 0 fits it to its children.
 class CFilterParamGroup : public CGenericContainer {
 public:
     explicit CFilterParamGroup(CGenericControl* parent, std::wstring_view title = {});
@@ -50,17 +50,23 @@ public:
     CFilterParamGroup& SetLeadingSpace(int space) { return Set(m_geometry.leadingSpace, space); }
     // Between children, and between the controls of the caption strip; 2 at first.
     CFilterParamGroup& SetSpacing(int spacing) { return Set(m_geometry.spacing, spacing); }
-    // On both sides of the stack and after its end; 5 at first. Only with a title, or when always padded.
+    // On both sides of the stack and after its end; 5 at first. Only while the caption is visible, or when
+    // always padded.
     CFilterParamGroup& SetPadding(int padding) { return Set(m_geometry.padding, padding); }
     CFilterParamGroup& SetAlwaysPadded() { return Set(m_geometry.alwaysPadded, true); }
+    // Hidden, there is no caption bar, no padding, no frame, and the background is the parent's.
+    CFilterParamGroup& SetCaptionVisible(bool visible) { return Set(m_geometry.captionVisible, visible); }
 
     int GetCaptionHeight() const;
 
     // ---- Children. Anything else is added with Add<T>.
 
     CFilterParamGroup& AddGroup(std::wstring_view title = {}) { return Add<CFilterParamGroup>(title); }
-    // An untitled left-to-right group.
-    CFilterParamGroup& AddRow() { return AddGroup().SetDirection(Arrangement::LeftToRight); }
+    // A left-to-right line of controls, untitled and without a caption: so also without padding, which would
+    // squeeze its controls, and without a background of its own.
+    CFilterParamGroup& AddRow() {
+        return AddGroup().SetDirection(Arrangement::LeftToRight).SetCaptionVisible(false);
+    }
     // `extent` lies along the direction, so set that first. Even 0 adds the spacing once more.
     CBlankControl& AddBlank(int extent = 0);
     CFilterLabel& AddLabel(std::wstring_view caption) { return Add<CFilterLabel>(caption); }

@@ -3,7 +3,7 @@
 namespace vx {
 
 int GroupGeometry::GetCaptionHeight(bool hasCaptionControls) const {
-    if (!titled) return 0;
+    if (!HasCaptionBar()) return 0;
     switch (style) {
     case CaptionStyle::Bar: return 26;
     case CaptionStyle::LightBar: return 22;

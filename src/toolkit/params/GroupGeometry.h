@@ -20,9 +20,12 @@ struct GroupGeometry {
     int spacing = 2;
     int padding = 5;
     bool titled = false;
+    // Even without a title. Hidden, it takes the padding, the background and the frame with it.
+    bool captionVisible = true;
     bool alwaysPadded = false;
 
-    bool IsPadded() const { return titled || alwaysPadded; }
+    bool HasCaptionBar() const { return titled && captionVisible; }
+    bool IsPadded() const { return captionVisible || alwaysPadded; }
     // What a stack takes beyond its children: the leading space before them and the padding after.
     int GetStackOverhead() const { return leadingSpace + (IsPadded() ? padding : 0); }
     int GetCaptionHeight(bool hasCaptionControls) const;

@@ -1,37 +1,89 @@
 #include <gtest/gtest.h>
 
 #include "support/TestForm.h"
+#include "toolkit/draw/Canvas.h"
 
 namespace vx::test {
 namespace {
 
 TEST(FilterParamGroup, FitsAndPlacesItsChildren) {
+    enum Caption { Shown, Hidden, Padded8 };
     const struct {
         const char* what;
         std::wstring_view title;
         CaptionStyle style;
         Arrangement direction;
         bool captionControl;
+        Caption caption;
         Size size;
         Rect second;  // with the group at (0, 0, 200, 100)
     } cases[] = {
-        {"bar", L"T", CaptionStyle::Bar, Arrangement::TopDown, false, {52, 66}, {5, 41, 195, 61}},
-        {"untitled", L"", CaptionStyle::Bar, Arrangement::TopDown, false, {50, 35}, {0, 15, 200, 35}},
-        {"light bar", L"T", CaptionStyle::LightBar, Arrangement::TopDown, false, {52, 62}, {5, 37, 195, 57}},
-        {"title", L"T", CaptionStyle::Title, Arrangement::TopDown, false, {52, 66}, {5, 41, 195, 61}},
+        {"bar", L"T", CaptionStyle::Bar, Arrangement::TopDown, false, Shown, {52, 66}, {5, 41, 195, 61}},
+        {"bar, hidden",
+         L"T",
+         CaptionStyle::Bar,
+         Arrangement::TopDown,
+         false,
+         Hidden,
+         {50, 35},
+         {0, 15, 200, 35}},
+        {"untitled", L"", CaptionStyle::Bar, Arrangement::TopDown, false, Shown, {52, 40}, {5, 15, 195, 35}},
+        {"untitled, hidden",
+         L"",
+         CaptionStyle::Bar,
+         Arrangement::TopDown,
+         false,
+         Hidden,
+         {50, 35},
+         {0, 15, 200, 35}},
+        {"untitled, padding 8",
+         L"",
+         CaptionStyle::Bar,
+         Arrangement::TopDown,
+         false,
+         Padded8,
+         {52, 43},
+         {8, 15, 192, 35}},
+        {"light bar",
+         L"T",
+         CaptionStyle::LightBar,
+         Arrangement::TopDown,
+         false,
+         Shown,
+         {52, 62},
+         {5, 37, 195, 57}},
+        {"title", L"T", CaptionStyle::Title, Arrangement::TopDown, false, Shown, {52, 66}, {5, 41, 195, 61}},
         {"title and strip",
          L"T",
          CaptionStyle::Title,
          Arrangement::TopDown,
          true,
+         Shown,
          {52, 72},
          {5, 47, 195, 67}},
-        {"row", L"", CaptionStyle::Bar, Arrangement::LeftToRight, false, {85, 20}, {35, 0, 85, 100}},
-        {"bottom-up", L"T", CaptionStyle::Bar, Arrangement::BottomUp, false, {52, 26}, {0, 80, 200, 100}},
+        {"row", L"", CaptionStyle::Bar, Arrangement::LeftToRight, false, Hidden, {85, 20}, {35, 0, 85, 100}},
+        {"padded row",
+         L"",
+         CaptionStyle::Bar,
+         Arrangement::LeftToRight,
+         false,
+         Shown,
+         {90, 20},
+         {35, 5, 85, 95}},
+        {"bottom-up",
+         L"T",
+         CaptionStyle::Bar,
+         Arrangement::BottomUp,
+         false,
+         Shown,
+         {52, 26},
+         {0, 80, 200, 100}},
     };
     for (const auto& c : cases) {
         CFilterParamGroup group(nullptr, c.title);
         group.SetCaptionStyle(c.style).SetDirection(c.direction).SetLeadingSpace(3);
+        if (c.caption == Hidden) group.SetCaptionVisible(false);
+        if (c.caption == Padded8) group.SetPadding(8);
         if (c.captionControl) group.GetCaptionStrip().AddBlank(17);
         group.AddBlank().SetPreferredSize(30, 10);
         const CGenericControl& second = group.AddBlank().SetPreferredSize(50, 20);
@@ -41,6 +93,28 @@ TEST(FilterParamGroup, FitsAndPlacesItsChildren) {
         if (c.captionControl) {
             EXPECT_EQ(group.GetCaptionStrip().GetChild(0)->GetRect(), (Rect{182, 3, 199, 28}));
         }
+    }
+}
+
+// An untitled group has a background of its own, and in the large-title style its frame; with its caption
+// hidden it has neither.
+TEST(FilterParamGroup, PaintsAnUntitledGroupUnlessItsCaptionIsHidden) {
+    CCanvas canvas({60, 40});
+    ControlDraw& dc = canvas.Draw();
+    const Color frame = Darken(Darken(dc.GetRaisedEdgeColor()));
+    for (const bool visible : {true, false}) {
+        CFilterParamGroup panel(nullptr, L"Panel");
+        CFilterParamGroup& frameGroup = panel.AddGroup().SetCaptionStyle(CaptionStyle::Title);
+        CFilterParamGroup& inner = panel.AddGroup();
+        frameGroup.SetCaptionVisible(visible);
+        inner.SetCaptionVisible(visible);
+        EXPECT_EQ(inner.GetBackgroundColor(dc),
+                  visible ? dc.GetGroupBackgroundColor() : panel.GetBackgroundColor(dc));
+
+        frameGroup.SetRect({0, 0, 60, 40});
+        frameGroup.OnPaint(dc);
+        EXPECT_EQ(canvas.At(0, 0), visible ? frame : dc.GetButtonShadeColor()) << visible;
+        EXPECT_EQ(canvas.At(30, 20), dc.GetButtonShadeColor()) << visible;
     }
 }
 
