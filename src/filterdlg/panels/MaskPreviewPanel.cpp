@@ -45,8 +45,10 @@ CMaskPreviewPanel::CMaskPreviewPanel(CGenericControl* parent, CApplication& appl
 
     CFilterParamGroup& readout = AddRow();
     readout.SetSpacing(8).SetMargin(2);
+    // Until there is a colour to show.
     m_sample = &readout.Add<CSkinColorSampleBox>(application.GetDataProvider());
     m_sample->SetPreferredSize(40, 40);
+    m_sample->Show(false);
     m_hsl = AddColumn(readout, {L"H:", L"S:", L"L:"}, 95);
     m_rgb = AddColumn(readout, {L"R:", L"G:", L"B:"}, 25);
 
@@ -87,6 +89,7 @@ void CMaskPreviewPanel::ShowColorReadout(std::optional<Color> color) {
     ShowTexts(m_hsl, hsl);
     ShowTexts(m_rgb, rgb);
     m_sample->SetColor(sample);
+    if (color) m_sample->Show(true);
 }
 
 void CMaskPreviewPanel::ShowTexts(const Column& column, const std::array<std::wstring, 3>& texts) {
