@@ -146,10 +146,10 @@ void CValueEditBox::OnPaint(ControlDraw& dc) {
         PaintIdle(dc);
 }
 
-// Inside the frame, whose right and bottom edges are a pixel wider.
+// Two pixels inside the box while editing; idle, three at the bottom.
 Rect CValueEditBox::GetTextRect() const {
     const Rect box = GetOwnerRect();
-    return {box.left + 2, box.top + 2, box.right - 3, box.bottom - 3};
+    return {box.left + 2, box.top + 2, box.right - 2, box.bottom - (IsEditing() ? 2 : 3)};
 }
 
 void CValueEditBox::MeasureEdges(ControlDraw& dc, std::wstring_view text, int right) {

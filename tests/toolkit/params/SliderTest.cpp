@@ -116,6 +116,40 @@ TEST_F(FilterSlider, TakesTypingAndTheClipboard) {
     EXPECT_EQ(m_form.ctrlShortcuts, (std::vector<int>{VK_OEM_MINUS, '0'}));
 }
 
+// The caret, found as what blinks: the pixels of the number field that change between two looks.
+std::vector<Point> FindCaret(CWindowDriver& user, HWND slider) {
+    const Size size = CWindowDriver::GetSize(slider);
+    const auto look = [&] {  // on the window thread
+        UpdateWindow(slider);
+        std::vector<COLORREF> pixels;
+        const HDC dc = GetDC(slider);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 187; x < 227; ++x) pixels.push_back(GetPixel(dc, x, y));
+        ReleaseDC(slider, dc);
+        return pixels;
+    };
+    const std::vector<COLORREF> first = user.OnWindowThread(look);
+    std::vector<COLORREF> second;
+    user.WaitUntil("the caret blinks", [&] { return (second = look()) != first; });
+    std::vector<Point> caret;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        if (first[i] != second[i])
+            caret.push_back({187 + static_cast<int>(i % 40), static_cast<int>(i / 40)});
+    return caret;
+}
+
+// The field is 20 high; while editing its text keeps 2 pixels from each side, and the caret at the end of it
+// stands just left of that edge.
+TEST_F(FilterSlider, EditsItsNumberTwoPixelsInsideTheField) {
+    m_form.Drive([&](CWindowDriver& user) {
+        const HWND amount = user.Find(m_form.GetWindow(), L"Amount");
+        user.Click(amount, Point{226, 10});
+        std::vector<Point> line;
+        for (int y = 2; y <= 17; ++y) line.push_back({227 - 3, y});
+        EXPECT_EQ(FindCaret(user, amount), line);
+    });
+}
+
 TEST(GenericSlider, TellsItsSubclassOfTheUsersChangesOnly) {
     struct CSizeSlider : CGenericSlider {
         CSizeSlider(CGenericControl* parent, std::vector<int>& log)
