@@ -137,8 +137,8 @@ void CGenericFilterDlg::OnCommand(CGenericControl* sender, std::optional<Point> 
 
 void CGenericFilterDlg::RunSliderCommand(CFilterTrackBar& slider, CommandId id) {
     if (const std::optional<BracketingSize> size = FindBracketingSize(id)) {
-        return m_preview->CreateBracketingPreviews(slider.GetValueObject()->GetId(), *size,
-                                                   GetPreferences().IsOn(pref::kBracketingReplace));
+        return m_preview->GetTabs().CreateBracketingSeries(slider.GetValueObject()->GetId(), *size,
+                                                           GetPreferences().IsOn(pref::kBracketingReplace));
     }
     switch (id) {
     case CommandId::SetToZero: slider.ResetToZero(); break;
@@ -152,7 +152,7 @@ void CGenericFilterDlg::RunSliderCommand(CFilterTrackBar& slider, CommandId id) 
 void CGenericFilterDlg::ShowBracketingDialog() {
     CPreferences& preferences = GetPreferences();
     if (!CBracketingDialog(preferences, GetLiveValues()).DoModal(this, text::kBracketingTitle)) return;
-    m_preview->CreateBracketingPreviews(
+    m_preview->GetTabs().CreateBracketingSeries(
         preferences.GetValue(pref::kBracketingParameter),
         {preferences.GetValue(pref::kBracketingPreviews), preferences.GetValue(pref::kBracketingStep)},
         preferences.IsOn(pref::kBracketingReplace));

@@ -6,6 +6,8 @@
 #include "app/Application.h"
 #include "filterdlg/lists/ListTexts.h"
 #include "filterdlg/lists/PreviewTabDropDown.h"
+#include "model/Texts.h"
+#include "toolkit/core/MessageBox.h"
 
 namespace vx {
 namespace {
@@ -28,6 +30,20 @@ CPreview* CPreviewTabBar::GetPreview(int index) const {
     return tab ? m_session.FindPreview(tab->GetPreviewId()) : nullptr;
 }
 
+bool CPreviewTabBar::RunCommand(CommandId id) {
+    switch (id) {
+    case CommandId::AddPreview: AddTab(); break;
+    case CommandId::ClosePreview: CloseCurrentTab(); break;
+    case CommandId::CloseOtherPreviews: CloseOtherTabs(); break;
+    case CommandId::FirstPreview: GoToTab(0); break;
+    case CommandId::LastPreview: GoToTab(GetTabCount() - 1); break;
+    case CommandId::PreviousPreview: GoToTab(GetSelectedIndex() - 1); break;
+    case CommandId::NextPreview: GoToTab(GetSelectedIndex() + 1); break;
+    default: return false;
+    }
+    return true;
+}
+
 bool CPreviewTabBar::IsCommandEnabled(CommandId id) const {
     switch (id) {
     case CommandId::ClosePreview:
@@ -41,6 +57,10 @@ bool CPreviewTabBar::IsCommandEnabled(CommandId id) const {
 }
 
 // ---- Selecting
+
+void CPreviewTabBar::GoToTab(int index) {
+    if (GetTab(index) && index != GetSelectedIndex()) SelectTab(index);
+}
 
 void CPreviewTabBar::StoreSelectedTab() {
     if (const CPreviewTab* tab = GetTab(GetSelectedIndex())) m_session.StorePreview(tab->GetPreviewId());
@@ -81,6 +101,29 @@ int CPreviewTabBar::AddTabs(int count) {
     for (; added < count - 1 && CanAddTab(); ++added) InsertTab(GetSelectedIndex());
     RelabelTabs();
     return added;
+}
+
+// ---- Bracketing
+
+void CPreviewTabBar::CreateBracketingSeries(FourCCId id, BracketingSize size, bool replaceOthers) {
+    const CValueList& values = m_session.GetValueList();
+    const CValue* parameter = values.FindValue(id);
+    if (!parameter) return;
+    if (replaceOthers) CloseOtherTabs();
+
+    const int count = AddTabs(size.count) + 1;
+    if (count == 1) return ShowError(*this, text::kNoPreviewAdded);
+
+    const BracketingSeries series = PlanBracketing(*parameter, {count, size.step});
+    const int first = GetSelectedIndex();
+    SelectTab(kNoSelection);  // or leaving the first tab would overwrite its new value
+    for (int i = 0; i < count; ++i) {
+        SetPreviewValue(*GetPreview(first + i), values, id, series.values[i]);
+        GetTab(first + i)->SetBracketParameter(id);
+    }
+    SelectTab(first + series.current);
+
+    if (count < size.count) ShowFailure(*this, text::kSomePreviewsAdded);
 }
 
 // ---- Closing

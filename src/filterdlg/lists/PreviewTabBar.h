@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "filterdlg/Bracketing.h"
 #include "platform/FourCC.h"
 #include "toolkit/controls/TabBar.h"
 
@@ -63,10 +64,18 @@ public:
     // After a change of the live values, of a preview's, or of a tab's bracket parameter.
     void RelabelTabs();
 
+    // Turns the selected tab into a series that differs in one parameter, and tells the user when there is
+    // no room for all of it.
+    void CreateBracketingSeries(FourCCId id, BracketingSize size, bool replaceOthers);
+
+    // Adding, closing and going to tabs. False for any other command.
+    bool RunCommand(CommandId id);
     bool IsCommandEnabled(CommandId id) const override;
 
 private:
     void CloseTab(int index) override;
+    // Unless it is selected already.
+    void GoToTab(int index);
     void InsertTab(int index);
     void DeleteTab(int index);
     std::wstring MakeLabel(int index) const;

@@ -5,7 +5,6 @@
 #include "filterdlg/panels/PanelControls.h"
 #include "filterdlg/preview/ImageViewZoom.h"
 #include "model/Texts.h"
-#include "toolkit/core/MessageBox.h"
 
 namespace vx {
 namespace {
@@ -46,7 +45,6 @@ const SplitChoice* FindSplitChoice(CommandId id) {
 CPreviewPanel::CPreviewPanel(CGenericControl* parent, CApplication& application, CPickListener& pickListener,
                              std::function<void()> onTabActivated)
     : CFilterParamGroup(parent, text::kPreviewTitle),
-      m_values(application.GetSession().GetValueList()),
       m_splitMode(application.GetPreferences().GetValue(pref::kSplitMode)),
       m_previewMode(application.GetPreferences().GetValue(pref::kPreviewMode)) {
     SetCaptionStyle(CaptionStyle::Title).SetDirection(Arrangement::Overlay);
@@ -106,7 +104,7 @@ void CPreviewPanel::StoreViewModes(CValueList& preferences) const {
 
 bool CPreviewPanel::RunCommand(CommandId id, std::optional<Point> point) {
     if (RunViewCommand(id, point)) return true;
-    if (!RunTabCommand(id)) return false;
+    if (!m_tabs->RunCommand(id)) return false;
     UpdateEnabling();
     return true;
 }
@@ -128,24 +126,6 @@ bool CPreviewPanel::RunViewCommand(CommandId id, std::optional<Point> point) {
     return true;
 }
 
-bool CPreviewPanel::RunTabCommand(CommandId id) {
-    switch (id) {
-    case CommandId::AddPreview: m_tabs->AddTab(); break;
-    case CommandId::ClosePreview: m_tabs->CloseCurrentTab(); break;
-    case CommandId::CloseOtherPreviews: m_tabs->CloseOtherTabs(); break;
-    case CommandId::FirstPreview: SelectTab(0); break;
-    case CommandId::LastPreview: SelectTab(m_tabs->GetTabCount() - 1); break;
-    case CommandId::PreviousPreview: SelectTab(m_tabs->GetSelectedIndex() - 1); break;
-    case CommandId::NextPreview: SelectTab(m_tabs->GetSelectedIndex() + 1); break;
-    default: return false;
-    }
-    return true;
-}
-
-void CPreviewPanel::SelectTab(int index) {
-    if (m_tabs->GetTab(index) && index != m_tabs->GetSelectedIndex()) m_tabs->SelectTab(index);
-}
-
 std::optional<float> CPreviewPanel::GetCommandZoom(CommandId id) const {
     if (id == CommandId::ZoomBestFit) return m_view->GetBestFitZoom();
     for (const auto& [command, zoom] : kZoomChoices)
@@ -163,28 +143,6 @@ bool CPreviewPanel::IsCommandChecked(CommandId id) const {
     if (const SplitChoice* split = FindSplitChoice(id))
         return split->mode == static_cast<SplitMode>(m_splitMode);
     return GetCommandZoom(id) == m_view->GetZoom();
-}
-
-// ---- Bracketing
-
-void CPreviewPanel::CreateBracketingPreviews(FourCCId id, BracketingSize size, bool replaceOthers) {
-    const CValue* parameter = m_values.FindValue(id);
-    if (!parameter) return;
-    if (replaceOthers) m_tabs->CloseOtherTabs();
-
-    const int count = m_tabs->AddTabs(size.count) + 1;
-    if (count == 1) return ShowError(*this, text::kNoPreviewAdded);
-
-    const BracketingSeries series = PlanBracketing(*parameter, {count, size.step});
-    const int first = m_tabs->GetSelectedIndex();
-    m_tabs->SelectTab(-1);  // or leaving the first tab would overwrite its new value
-    for (int i = 0; i < count; ++i) {
-        SetPreviewValue(*m_tabs->GetPreview(first + i), m_values, id, series.values[i]);
-        m_tabs->GetTab(first + i)->SetBracketParameter(id);
-    }
-    m_tabs->SelectTab(first + series.current);
-
-    if (count < size.count) ShowFailure(*this, text::kSomePreviewsAdded);
 }
 
 }  // namespace vx

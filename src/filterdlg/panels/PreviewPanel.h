@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 
-#include "filterdlg/Bracketing.h"
 #include "filterdlg/lists/PreviewTabBar.h"
 #include "filterdlg/preview/ImageVXView.h"
 #include "toolkit/params/FilterParamGroup.h"
@@ -30,19 +29,12 @@ public:
     bool IsCommandEnabled(CommandId id) const override;
     bool IsCommandChecked(CommandId id) const override;
 
-    // Turns the selected tab into a series that differs in one parameter, and tells the user when there is
-    // no room for all of it.
-    void CreateBracketingPreviews(FourCCId id, BracketingSize size, bool replaceOthers);
-
 private:
     void AddViewButtons();
     void AddModeButton(const wchar_t* caption, PreviewMode mode, CommandId command, int width);
     bool RunViewCommand(CommandId id, std::optional<Point> point);
-    bool RunTabCommand(CommandId id);
     std::optional<float> GetCommandZoom(CommandId id) const;
-    void SelectTab(int index);
 
-    const CValueList& m_values;
     CPreviewTabBar* m_tabs = nullptr;
     CImageVXView* m_view = nullptr;
     CGenericControl* m_addButton = nullptr;
