@@ -45,3 +45,17 @@ start_display() {
     read -r number <"$1/display" || die "Xvfb did not start"
     export DISPLAY=:$number
 }
+
+# remove_prefix FOLDER: stops the prefix's Wine server and removes the prefix, with the folder that the
+# server made for itself and leaves behind: in /run/user/UID/wine or, where that is missing, in a folder of
+# the temporary folder that the prefix's file "wineserver" names.
+remove_prefix() {
+    [ -d "$1" ] || return 0
+    local own= server
+    [ ! -f "$1/wineserver" ] || own=${TMPDIR:-/tmp}/$(<"$1/wineserver")
+    server=${own:-/run/user/$(id -u)/wine}/server-$(printf '%x-%x' $(stat -c '%d %i' "$1"))
+    WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+    rm -rf "$1"
+    rm -f "$server/lock"
+    rmdir "$server" ${own:+"$own"} 2>/dev/null || true
+}
