@@ -16,3 +16,8 @@ build_preset() {
     [ -f "$ROOT/build/$preset/build.ninja" ] || configure_preset "$preset"
     cmake --build "$ROOT/build/$preset" ${1:+--target "$@"}
 }
+
+# The version that build/windows is configured for, such as 2.3.3.
+built_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=\(.*\)\.[0-9]*$/\1/p' "$ROOT/build/windows/CMakeCache.txt"
+}

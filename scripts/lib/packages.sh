@@ -3,7 +3,8 @@ BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 
 WINE_PACKAGES=(wine wine64 xvfb fonts-liberation fonts-wine)
 TEST_PACKAGES=(g++ clang-format winbind) # winbind: Wine signs in with NTLM through its ntlm_auth
 FUZZ_PACKAGES=(cmake ninja-build googletest g++ clang libclang-rt-14-dev llvm-14)
-PACKAGE_PACKAGES=(weasyprint python3-markdown fonts-liberation zip unzip)
+GUIDE_PACKAGES=(weasyprint python3-markdown fonts-liberation)
+PACKAGE_PACKAGES=("${GUIDE_PACKAGES[@]}" zip unzip)
 PORTRAIT_PACKAGES=(python-matplotlib-data)
 BENCH_PACKAGES=(python3-opencv) # a yardstick only
 SAMPLE_PORTRAIT=/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg # public domain
@@ -16,6 +17,7 @@ need_packages() {
     fi
     local package missing=()
     for package in "$@"; do
+        [[ " ${missing[*]} " != *" $package "* ]] || continue # named twice
         [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
