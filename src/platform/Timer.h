@@ -37,7 +37,8 @@ private:
 void DispatchTimer(std::uintptr_t id) noexcept;
 
 #ifndef _WIN32
-// Takes the place of the message loop: gives one tick to every timer whose interval has passed.
+// Takes the place of the message loop: gives one tick to every timer whose interval has passed, and calls
+// back a wakeup that was posted.
 void DispatchDueTimers();
 #endif
 

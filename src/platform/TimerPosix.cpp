@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 
+#include "platform/Wakeup.h"
+
 namespace vx {
 namespace {
 
@@ -40,6 +42,7 @@ void DispatchDueTimers() {
         timer.due = now + timer.interval;
         DispatchTimer(timer.id);
     }
+    DispatchPostedWakeups();
 }
 
 }  // namespace vx

@@ -18,6 +18,7 @@ public:
     Work work = [](CImageTile&, const CValueDataList&) {};  // runs on the worker
     std::function<void(CImageTile&)> onStart = [](CImageTile&) {};
     int bodiesHandedBack = 0;
+    int timesAllDone = 0;
 
     // Stands in for the timer.
     void TickUntil(const std::function<bool()>& condition) {
@@ -41,6 +42,7 @@ private:
         return std::make_unique<Body>(work, job);
     }
     void OnJobEnd(std::unique_ptr<CJobBody>) override { ++bodiesHandedBack; }
+    void OnAllJobsDone() noexcept override { ++timesAllDone; }
 };
 
 }  // namespace vx::test

@@ -7,6 +7,7 @@
 #include "imaging/tiles/ImageDataProvider.h"
 #include "model/ValueList.h"
 #include "platform/Boundary.h"
+#include "platform/ScopedFlag.h"
 
 namespace vx {
 namespace {
@@ -29,7 +30,8 @@ bool WriteBack(CImageTile& tile) {
 
 }  // namespace
 
-CImageFilter::CImageFilter() : m_values(std::make_shared<const CValueDataList>()) {}
+CImageFilter::CImageFilter()
+    : m_wakeup([this] { OnWakeup(); }), m_values(std::make_shared<const CValueDataList>()) {}
 
 CImageFilter::~CImageFilter() = default;
 
@@ -99,8 +101,17 @@ bool CImageFilter::IsBusyWith(const CImage& image) const {
            std::ranges::any_of(m_running, belongs, TileOf);
 }
 
+// Without its timer the scheduler could never tell the listeners, so that fails the work.
 void CImageFilter::Run() {
-    if (!IsIdle()) Start(kTickMs);
+    if (IsIdle()) return;
+    const bool wasRunning = IsRunning();
+    Start(kTickMs);
+    if (IsRunning()) {
+        if (!wasRunning) m_wakeup.Post();  // the first jobs need not wait for the first tick
+        return;
+    }
+    Halt();
+    NotifyListeners(&CImageFilterHandler::OnJobsFailed);
 }
 
 void CImageFilter::DelayTicks() {
@@ -108,11 +119,22 @@ void CImageFilter::DelayTicks() {
 }
 
 void CImageFilter::OnTimer() {
-    if (m_ticksToSkip > 0) {
+    if (m_ticksToSkip > 0)
         --m_ticksToSkip;
-        return;
-    }
+    else if (!m_ticking)
+        Tick();
+}
 
+// A job has ended, and the next need not wait for the timer. Not while a blocking run waits for its jobs,
+// which has stopped the timer.
+void CImageFilter::OnWakeup() {
+    if (IsRunning() && m_ticksToSkip == 0 && !m_ticking) Tick();
+}
+
+// Not within a tick either, should a host pump messages there.
+
+void CImageFilter::Tick() {
+    const CScopedFlag ticking(m_ticking);
     const std::size_t finishedBefore = m_finished.size();
     bool advanced = false;
     GuardBoundary("a filter job", [&] { advanced = Advance(); });
@@ -126,6 +148,7 @@ void CImageFilter::OnTimer() {
     if (!IsIdle()) return;
     Stop();
     m_finished.clear();
+    OnAllJobsDone();
 }
 
 bool CImageFilter::RunBlocking() {
@@ -156,7 +179,7 @@ void CImageFilter::Halt() noexcept {
     m_running.clear();
     m_pending.clear();
     m_finished.clear();
-    OnHalted();
+    OnAllJobsDone();
 }
 
 // Collecting comes first, so that the threads it frees are busy again at once. False when the source failed.
@@ -186,7 +209,7 @@ bool CImageFilter::StartJobs() {
         m_pending.pop_front();
         if (!job.tile->Load()) return false;
         m_running.push_back(
-            std::make_unique<CRunningJob>(job, OnJobStart(job), FindFreeWorker(), m_jobEnded));
+            std::make_unique<CRunningJob>(job, OnJobStart(job), FindFreeWorker(), m_jobEnded, m_wakeup));
     }
     return true;
 }

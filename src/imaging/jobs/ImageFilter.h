@@ -8,6 +8,7 @@
 #include "imaging/jobs/Worker.h"
 #include "platform/Thread.h"
 #include "platform/Timer.h"
+#include "platform/Wakeup.h"
 
 namespace vx {
 
@@ -59,7 +60,8 @@ public:
     // Whether a job of the image is pending or running.
     bool IsBusyWith(const CImage& image) const;
 
-    // Lets the timer work through the jobs and tell the listeners; it stops when none is left.
+    // Lets the timer work through the jobs and tell the listeners; it stops when none is left. A job that
+    // ends wakes it at once. When the system has no timer left, this fails the work as a failed job would.
     void Run();
     // The timer's next five ticks do nothing, so that a paint comes first.
     void DelayTicks();
@@ -82,13 +84,15 @@ protected:
     virtual std::unique_ptr<CJobBody> OnJobStart(const CImageFilterEntry& job) = 0;
     // Hands a body back after its run, so that its buffers can serve the next job. Not called by Halt.
     virtual void OnJobEnd(std::unique_ptr<CJobBody>) {}
-    // The scheduler has halted, which it does not by merely falling idle between two previews.
-    virtual void OnHalted() noexcept {}
+    // Nothing is pending or running any more: a tick found the work done, or the scheduler halted.
+    virtual void OnAllJobsDone() noexcept {}
 
 private:
     bool IsIdle() const { return m_pending.empty() && m_running.empty(); }
     std::shared_ptr<const CValueDataList> ValuesForJob(const CValueDataList* values) const;
 
+    void OnWakeup();
+    void Tick();
     bool Advance();
     bool CollectFinished();
     bool StartJobs();
@@ -97,6 +101,7 @@ private:
     void NotifyListeners(void (CImageFilterHandler::*notice)());
 
     CEvent m_jobEnded;             // outlives the workers that signal it
+    CWakeup m_wakeup;              // likewise
     std::list<CWorker> m_workers;  // made as they are needed, and outlive the jobs
     std::list<CImageFilterEntry> m_pending;
     std::vector<std::unique_ptr<CRunningJob>> m_running;
@@ -105,6 +110,7 @@ private:
     std::shared_ptr<const CValueDataList> m_values;
     int m_maxThreads = 1;
     int m_ticksToSkip = 0;
+    bool m_ticking = false;
 };
 
 }  // namespace vx

@@ -5,8 +5,8 @@
 namespace vx {
 
 CRunningJob::CRunningJob(const CImageFilterEntry& job, std::unique_ptr<CJobBody> body, CWorker& worker,
-                         CEvent& ended)
-    : m_job(job), m_body(std::move(body)), m_ended(ended), m_worker(&worker) {
+                         CEvent& ended, CWakeup& wakeup)
+    : m_job(job), m_body(std::move(body)), m_ended(ended), m_wakeup(wakeup), m_worker(&worker) {
     worker.Start([this] { Work(); });
 }
 
@@ -27,6 +27,7 @@ void CRunningJob::Work() noexcept {
     }
     m_done = true;
     m_ended.Set();
+    m_wakeup.Post();
 }
 
 }  // namespace vx

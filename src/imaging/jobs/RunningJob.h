@@ -6,14 +6,16 @@
 
 #include "imaging/jobs/Job.h"
 #include "imaging/jobs/Worker.h"
+#include "platform/Wakeup.h"
 
 namespace vx {
 
 // A job in the hands of a worker. Destroying it waits for the job to end.
 class CRunningJob {
 public:
-    // Starts the job on a worker that is not taken. Its last act is to set `ended`.
-    CRunningJob(const CImageFilterEntry& job, std::unique_ptr<CJobBody> body, CWorker& worker, CEvent& ended);
+    // Starts the job on a worker that is not taken. Its last acts are to set `ended` and post `wakeup`.
+    CRunningJob(const CImageFilterEntry& job, std::unique_ptr<CJobBody> body, CWorker& worker, CEvent& ended,
+                CWakeup& wakeup);
     ~CRunningJob() { Finish(); }
 
     CImageTile& GetTile() const { return *m_job.tile; }
@@ -31,6 +33,7 @@ private:
     CImageFilterEntry m_job;
     std::unique_ptr<CJobBody> m_body;
     CEvent& m_ended;
+    CWakeup& m_wakeup;
     std::exception_ptr m_failure;
     std::atomic<bool> m_done = false;
     CWorker* m_worker;  // until Finish

@@ -68,7 +68,7 @@ void CImageVXFilter::OnJobEnd(std::unique_ptr<CJobBody> body) {
     m_pool.push_back(static_cast<CSkinJob&>(*body).ReleaseFilterMemory());
 }
 
-void CImageVXFilter::OnHalted() noexcept {
+void CImageVXFilter::OnAllJobsDone() noexcept {
     m_pool.clear();
 }
 

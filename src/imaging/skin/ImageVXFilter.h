@@ -13,7 +13,7 @@ class FilterMemory;
 
 // The skin filter: the scheduler, with the retouch as the body of its jobs. A job's values become settings
 // on the host's thread, so a worker never sees a parameter. Work buffers pass from job to job, and are freed
-// when the scheduler halts.
+// when the scheduler has nothing left to do.
 class CImageVXFilter final : public CImageFilter {
 public:
     // `definitions` give the values their scale, and must outlive the filter. They may be filled later.
@@ -23,7 +23,7 @@ public:
 private:
     std::unique_ptr<CJobBody> OnJobStart(const CImageFilterEntry& job) override;
     void OnJobEnd(std::unique_ptr<CJobBody> body) override;
-    void OnHalted() noexcept override;
+    void OnAllJobsDone() noexcept override;
 
     std::unique_ptr<FilterMemory> AcquireFilterMemory(const CImageTile& tile);
 

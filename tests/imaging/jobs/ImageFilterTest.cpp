@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <list>
 #include <optional>
 #include <stdexcept>
 
+#include "platform/Wakeup.h"
 #include "support/MemoryImageProvider.h"
 #include "support/ScriptedFilter.h"
 #include "support/Sleep.h"
@@ -190,6 +193,50 @@ TEST_F(ImageFilter, UnderTheTimerAFailureGoesToTheListenersAndTheNextJobsRun) {
     EXPECT_EQ(RedOf(0), 11);
 }
 
+#ifndef _WIN32
+TEST_F(ImageFilter, ARefusedTimerFailsTheWorkButNotTheNext) {
+    struct Idle final : CTimer {
+        void OnTimer() override {}
+    };
+    std::list<Idle> others;
+    do others.emplace_back().Start(60'000);
+    while (others.back().IsRunning());
+
+    QueueAll(false);
+    filter.Run();
+    EXPECT_EQ(listener.failures, 1);
+    EXPECT_FALSE(filter.IsBusyWith(image));
+
+    others.clear();
+    QueueAll(false);
+    TickUntilIdle();
+    EXPECT_EQ(RedOf(11), 11);
+    EXPECT_EQ(listener.failures, 1);
+}
+
+// The timer ticks every 10 ms, which is long beside a small tile: a job that ends brings the next at once.
+TEST_F(ImageFilter, EndingJobsWakeTheSchedulerWithoutTheTimer) {
+    int finished = 0;
+    listener.onFinished = [&] {
+        for (CImageTile& tile : image.GetTiles()) {
+            if (!filter.IsJobFinished(tile)) continue;
+            filter.CancelJob(tile);
+            ++finished;
+        }
+    };
+    filter.SetMaxThreads(3);
+    QueueAll(false);
+    filter.Run();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (finished < 12 && std::chrono::steady_clock::now() < deadline) {
+        DispatchPostedWakeups();
+        SleepMs(1);
+    }
+    EXPECT_EQ(finished, 12);
+    EXPECT_EQ(filter.timesAllDone, 1) << "and then it finds the work done";
+}
+#endif
+
 TEST_F(ImageFilter, TheTimerReportsEachTileAndWritesNone) {
     int finished = 0;
     listener.onFinished = [&] {
@@ -206,6 +253,7 @@ TEST_F(ImageFilter, TheTimerReportsEachTileAndWritesNone) {
     while (filter.IsBusyWith(image)) PumpTimers();
     EXPECT_EQ(finished, 12);
     EXPECT_EQ(source.writes, 0);
+    EXPECT_EQ(filter.timesAllDone, 1) << "so that the buffers of the jobs go";
 }
 
 TEST_F(ImageFilter, AJobKeepsTheValuesItWasQueuedWithAndAskingAgainHurriesIt) {
