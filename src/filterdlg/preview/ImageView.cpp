@@ -46,7 +46,7 @@ void CImageView::SetParameters(const CValueDataList& values, PreviewMode mode) {
     const bool changed = m_renderer.SetValues(values);
     if (!m_imageReady) return;
 
-    if (changed) m_shownProgress.reset();
+    if (changed) m_lastProgress = -1;
     // As a rule the old result stays on the screen until the jobs report, which keeps a slider fluid.
     const bool looksDifferent = changed && (hadFailed || m_renderer.GetMatte() != MaskMatte::None);
     m_renderer.RequestVisibleTiles();
@@ -125,7 +125,7 @@ void CImageView::OnPaint(ControlDraw& dc) {
     dc.DrawBoxFrame(GetClientRect(), true, BoxRelief::Raised, GetBackgroundColor(dc));
     if (!m_imageReady || m_viewport.GetSecondHalfRect().IsEmpty()) return;
 
-    CPreviewPainter painter(dc, m_viewport, m_renderer);
+    CPreviewPainter painter(dc, m_viewport, m_renderer, m_paintOnly);
     PaintSecondHalf(dc, painter);
     if (m_viewport.IsSplit()) {
         PaintFirstHalf(painter);
@@ -153,7 +153,10 @@ void CImageView::PaintSecondHalf(ControlDraw& dc, CPreviewPainter& painter) {
     PreviewLevel& level = m_renderer.GetLevel();
     Rect picture;
     switch (content) {
-    case PreviewContent::Finished: picture = painter.DrawTiles(level.after, half, true); break;
+    case PreviewContent::Finished:
+        picture = painter.DrawTiles(level.after, half, true);
+        m_renderer.OnFrameShown();
+        break;
     case PreviewContent::Previous: picture = painter.DrawTiles(level.after, half, false); break;
     case PreviewContent::Quick: picture = painter.DrawTiles(m_levels.GetQuickImage(), half, true); break;
     case PreviewContent::Unfiltered: picture = painter.DrawTiles(level.before, half, false); break;
@@ -161,18 +164,38 @@ void CImageView::PaintSecondHalf(ControlDraw& dc, CPreviewPainter& painter) {
     if (!meltsIntoBackground) painter.DrawPictureFrame(picture, half);
 }
 
+// The box stays up to show "100%" once, if jobs are still under way when the visible tiles are done. Without
+// visible tiles it has no number.
 void CImageView::PaintOverlays(CPreviewPainter& painter) {
-    m_shownProgress = m_renderer.GetVisibleProgress();
+    const int progress = m_renderer.GetVisibleProgress();
+    m_progressShown = !m_renderer.HasFailed() && m_renderer.IsBusy() && (m_progressShown || progress < 100);
+    m_lastProgress = m_progressShown ? progress : -1;
     if (m_renderer.HasFailed())
         painter.DrawStatus(text::kPreviewFailed);
-    else if (m_shownProgress)
-        painter.DrawStatus(FormatPercent(*m_shownProgress));
+    else if (m_progressShown)
+        painter.DrawStatus(progress >= 0 ? FormatPercent(progress) : L"");
     if (m_labelFade > 0) painter.DrawSplitLabels(m_labelFade * kLabelAlpha / kLabelFadeStart);
 }
 
 void CImageView::OnProgress() {
-    const std::optional<int> progress = m_renderer.GetVisibleProgress();
-    if (!progress || *progress - m_shownProgress.value_or(0) >= kProgressPerRedraw) Invalidate();
+    const int progress = m_renderer.GetVisibleProgress();
+    if (progress == 100 || m_renderer.HasFailed())
+        Invalidate();
+    else if (progress - m_lastProgress >= kProgressPerRedraw)
+        RedrawStatus();
+}
+
+// While the jobs run, only the box changes. Repainting the picture beneath it would cost as much as a frame's
+// filtering at a small zoom.
+void CImageView::RedrawStatus() {
+    const HWND window = GetWindow();
+    if (!window || !IsDrawingEnabled()) return;
+    if (GetUpdateRect(window, nullptr, FALSE)) return Invalidate();
+    const RECT box = ToRECT(GetStatusRect(m_viewport));
+    m_paintOnly = GetStatusRect(m_viewport);
+    InvalidateRect(window, &box, FALSE);
+    UpdateWindow(window);
+    m_paintOnly.reset();
 }
 
 // The labels fade in fewer steps where a paint has many full-size tiles to reduce.

@@ -79,6 +79,7 @@ private:
 
     void OnTimer() override;
     void OnProgress();
+    void RedrawStatus();
     void EndPan();
     void RedrawCompanions();
 
@@ -88,8 +89,10 @@ private:
     CPreviewRenderer m_renderer;
     std::vector<TWeakRef<CGenericControl>> m_companions;
     std::optional<Pan> m_pan;
-    std::optional<int> m_shownProgress;
-    int m_labelFade = 0;  // counts down to 0
+    std::optional<Rect> m_paintOnly;  // the part of the view that the current paint must cover
+    int m_lastProgress = -1;          // in the box at the last paint; -1 for none, or no number
+    bool m_progressShown = false;     // the box, at the last paint
+    int m_labelFade = 0;              // counts down to 0
     bool m_imageReady = false;
 };
 

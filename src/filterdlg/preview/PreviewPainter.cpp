@@ -24,6 +24,11 @@ std::wstring FormatPercent(int percent) {
     return std::to_wstring(percent) + L'%';
 }
 
+Rect GetStatusRect(const CViewport& viewport) {
+    const Rect area = viewport.GetImageArea();
+    return CenteredIn(area, area.bottom - kStatusRise, kStatusSize);
+}
+
 Rect CPreviewPainter::DrawTiles(CImage& image, const Rect& half, bool takeResults) {
     m_dc.SetClipRect(half);
     const float zoom = m_viewport.GetZoom() / image.GetScale();
@@ -36,6 +41,10 @@ Rect CPreviewPainter::DrawTiles(CImage& image, const Rect& half, bool takeResult
     for (CImageTile* tile : m_renderer.GetVisibleTiles(image)) {
         const Rect& padded = tile->GetPaddedRect();
         const TilePlacement placement{place(origin.x, padded.left), place(origin.y, padded.top), zoom};
+        const Rect around{static_cast<int>(placement.x) - 1, static_cast<int>(placement.y) - 1,
+                          static_cast<int>(place(origin.x, padded.right)) + 1,
+                          static_cast<int>(place(origin.y, padded.bottom)) + 1};
+        if (m_only && Intersection(*m_only, around).IsEmpty()) continue;
         const Rect drawn =
             image.GetDataProvider().DrawTile(m_dc, *tile, placement, takeResults && tile->HasColor());
         covered = Union(covered.value_or(drawn), drawn);
@@ -60,8 +69,7 @@ void CPreviewPainter::DrawDivider(Color background) {
 }
 
 void CPreviewPainter::DrawStatus(std::wstring_view text) {
-    const Rect area = m_viewport.GetImageArea();
-    DrawBadge(text, CenteredIn(area, area.bottom - kStatusRise, kStatusSize), kStatusAlpha, FontStyle::Bold);
+    DrawBadge(text, GetStatusRect(m_viewport), kStatusAlpha, FontStyle::Bold);
 }
 
 void CPreviewPainter::DrawSplitLabels(int alpha) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,16 @@ namespace vx {
 
 // "33%".
 std::wstring FormatPercent(int percent);
+// Where the box of DrawStatus lies.
+Rect GetStatusRect(const CViewport& viewport);
 
 // The parts of one paint of the preview.
 class CPreviewPainter {
 public:
-    CPreviewPainter(ControlDraw& dc, const CViewport& viewport, const CPreviewRenderer& renderer)
-        : m_dc(dc), m_viewport(viewport), m_renderer(renderer) {}
+    // A paint that must cover only `only` draws no tile outside it.
+    CPreviewPainter(ControlDraw& dc, const CViewport& viewport, const CPreviewRenderer& renderer,
+                    std::optional<Rect> only = std::nullopt)
+        : m_dc(dc), m_viewport(viewport), m_renderer(renderer), m_only(only) {}
 
     // Draws the visible tiles of an image into a half and returns the rectangle that they cover. With
     // `takeResults`, a tile that has been filtered since it was last drawn gets a new bitmap.
@@ -34,6 +39,7 @@ private:
     ControlDraw& m_dc;
     const CViewport& m_viewport;
     const CPreviewRenderer& m_renderer;
+    std::optional<Rect> m_only;
 };
 
 }  // namespace vx

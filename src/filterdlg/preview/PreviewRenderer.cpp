@@ -38,15 +38,38 @@ bool CPreviewRenderer::SetValues(const CValueDataList& values) {
 
     // What can throw comes first, so that the results and the values never part company.
     CValueDataList copy = values;
-    m_filter.SetValues(values);
+    if (!IsFrameUnderWay()) m_filter.SetValues(values);
     m_values = std::move(copy);
-    OutdateResults();
-    m_filter.DelayTicks();  // while a slider keeps moving, no job is started in vain
-
     const bool maskChanged =
         std::ranges::any_of(kMaskParameters, [&](FourCCId id) { return changed.FindValue(id) != nullptr; });
     m_wantsQuickImage = GetMatte() != MaskMatte::None && (maskChanged || m_wantsQuickImage);
+
+    m_valuesWait = IsFrameUnderWay();
+    if (!m_valuesWait) OutdateResults();
     return true;
+}
+
+// The frame's tiles have jobs that are pending, running or not yet taken.
+bool CPreviewRenderer::IsFrameUnderWay() const {
+    return std::ranges::any_of(GetVisibleTiles(GetLevel().after), [&](const CImageTile* tile) {
+        return m_queuedSinceChange.contains(tile) && HasJob(*tile);
+    });
+}
+
+// Finished tiles that are still to be drawn.
+bool CPreviewRenderer::HoldsUnshownResults() const {
+    return std::ranges::any_of(GetVisibleTiles(GetLevel().after),
+                               [](const CImageTile* tile) { return HasResult(tile) && tile->HasColor(); });
+}
+
+void CPreviewRenderer::BeginFrame() {
+    m_filter.SetValues(m_values);
+    m_valuesWait = false;
+    OutdateResults();
+}
+
+void CPreviewRenderer::OnFrameShown() {
+    if (m_valuesWait) RequestVisibleTiles();
 }
 
 MaskMatte CPreviewRenderer::GetMatte() const {
@@ -72,6 +95,7 @@ std::vector<CImageTile*> CPreviewRenderer::GetVisibleTiles(CImage& image) const 
 void CPreviewRenderer::RequestVisibleTiles() {
     ReleaseUnseenTiles();
     if (m_values.empty() || HasFailed()) return;
+    if (m_valuesWait && !IsFrameUnderWay() && !HoldsUnshownResults()) BeginFrame();
     if (!GuardBoundary("queueing the preview's tiles", [&] { QueueVisibleTiles(); }))
         m_failures = kMaxFailures;
 }
@@ -97,10 +121,14 @@ PreviewContent CPreviewRenderer::PrepareContent() {
                                                               : PreviewContent::Unfiltered;
 }
 
-std::optional<int> CPreviewRenderer::GetVisibleProgress() const {
+bool CPreviewRenderer::IsBusy() const {
+    return m_filter.IsBusyWith(GetLevel().after);
+}
+
+int CPreviewRenderer::GetVisibleProgress() const {
     const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
+    if (tiles.empty()) return -1;
     const auto busy = std::ranges::count_if(tiles, [&](const CImageTile* tile) { return HasJob(*tile); });
-    if (busy == 0) return std::nullopt;
     return static_cast<int>(100 - busy * 100 / std::ssize(tiles));
 }
 
@@ -124,6 +152,7 @@ void CPreviewRenderer::OnTileFinished() {
 }
 
 void CPreviewRenderer::OnJobsFailed() {
+    if (m_valuesWait) BeginFrame();
     if (std::ranges::all_of(GetVisibleTiles(GetLevel().after), HasResult)) return;
     ++m_failures;
     RequestVisibleTiles();
@@ -173,7 +202,7 @@ bool CPreviewRenderer::RenderQuickImage() {
     GuardBoundary("the quick preview", [&] {
         for (CImageTile* tile : tiles) {
             if (HasResult(tile) || !tile->Load()) continue;
-            m_filter.RunJobNow(*tile);
+            m_filter.RunJobNow(*tile, &m_values);
             tile->SetDirty(false);
             m_filter.DelayTicks();
         }

@@ -24,9 +24,11 @@ enum class PreviewContent {
 
 // Keeps the visible part of the preview filtered with the current values.
 //
-// A filtered tile is dirty from the moment that the values change until a job with those values has been
-// collected; a bitmap that it has in between is an earlier result. A clean tile holds its result in its
-// colour planes until it is drawn, and in its bitmap from then on.
+// The visible tiles are filtered as one frame, with one set of values, and shown together. Values that come
+// while a frame is under way wait for it, so that a slider that keeps moving still shows pictures; the next
+// frame takes the latest of them. A filtered tile is dirty from the moment that its frame begins until the
+// frame's job for it has been collected; a bitmap that it has in between is an earlier result. A clean tile
+// holds its result in its colour planes until it is drawn, and in its bitmap from then on.
 class CPreviewRenderer : private CImageFilterHandler {
 public:
     // The first three must outlive this object. `onProgress` hears that tiles have finished or failed.
@@ -36,8 +38,9 @@ public:
     CPreviewRenderer& operator=(const CPreviewRenderer&) = delete;
     virtual ~CPreviewRenderer();
 
-    // Outdates every result, at every level, unless the values are the same as before. True when it has.
-    // Running jobs are not waited for, which would make a slider stutter: their results are thrown away.
+    // True unless the values are the same as before. Outdates every result, at every level, unless a frame
+    // is under way, which the values then wait for. Running jobs are not waited for, which would make a
+    // slider stutter: the results of a frame that is given up are thrown away.
     bool SetValues(const CValueDataList& values);
     void SetMode(PreviewMode mode) { m_mode = mode; }
 
@@ -50,9 +53,13 @@ public:
     void RequestVisibleTiles();
     // For the quick image, this filters its visible tiles on the spot.
     PreviewContent PrepareContent();
+    // Finished content has been drawn. Values that waited for it go on to the next frame.
+    void OnFrameShown();
 
-    // The percentage of the visible tiles that are done; none unless one of them has a job.
-    std::optional<int> GetVisibleProgress() const;
+    // Jobs of the level that is shown are pending or running.
+    bool IsBusy() const;
+    // The percentage of the visible tiles that have no job left; -1 when no tile is visible.
+    int GetVisibleProgress() const;
     // The jobs keep failing, or cannot be queued. Nothing is queued until new values come, or Retry.
     bool HasFailed() const;
     void Retry() { m_failures = 0; }
@@ -63,6 +70,9 @@ private:
 
     bool IsVisible(const CImageTile& tile) const;
     bool HasJob(const CImageTile& tile) const;
+    bool IsFrameUnderWay() const;
+    bool HoldsUnshownResults() const;
+    void BeginFrame();
     void OutdateResults() noexcept;
     void Outdate(CImageTile& tile) noexcept;
     void ReleaseUnseenTiles() noexcept;
@@ -73,8 +83,9 @@ private:
     const CViewport& m_viewport;
     CImageFilter& m_filter;
     std::function<void()> m_onProgress;
-    CValueDataList m_values;
-    std::set<const CImageTile*> m_queuedSinceChange;
+    CValueDataList m_values;                          // the latest
+    bool m_valuesWait = false;                        // for the frame under way, which has older ones
+    std::set<const CImageTile*> m_queuedSinceChange;  // with the values of the frame
     PreviewMode m_mode = PreviewMode::Accurate;
     bool m_wantsQuickImage = false;
     int m_failures = 0;

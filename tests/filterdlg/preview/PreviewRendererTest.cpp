@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <random>
 #include <set>
 
 #include "filterdlg/preview/StampingFilter.h"
@@ -15,6 +16,12 @@ constexpr Size kThreeByTwoTiles{1800, 1200};
 Picture Flat(Size size) {
     return Picture::Generate(size, [](int, int) { return kSkin; });
 }
+
+// What the screen shows of a tile: the red of its result when it was drawn.
+struct CStampBitmap final : CTileBitmap {
+    explicit CStampBitmap(int red) : red(red) {}
+    int red;
+};
 
 // A renderer behind a view of 400 x 300.
 struct Preview {
@@ -31,20 +38,40 @@ struct Preview {
         renderer->RequestVisibleTiles();
         return renderer->PrepareContent();
     }
+    // Plays the view's paint: finished tiles are drawn, and give up their planes.
+    PreviewContent Paint() {
+        const PreviewContent content = Request();
+        if (content != PreviewContent::Finished) return content;
+        for (CImageTile* tile : Visible()) {
+            if (!tile->HasColor()) continue;
+            tile->SetBitmap(std::make_unique<CStampBitmap>(tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0)));
+            tile->FreeColor();
+        }
+        renderer->OnFrameShown();
+        return content;
+    }
+    // Until no frame is under way and none waits.
     void Finish() {
         renderer->RequestVisibleTiles();
-        filter.TickUntil([&] { return !renderer->GetVisibleProgress(); });
+        do filter.TickUntil([&] { return !renderer->IsBusy(); });
+        while (Paint(), renderer->IsBusy());
     }
     std::vector<CImageTile*> Visible() { return renderer->GetVisibleTiles(renderer->GetLevel().after); }
-    std::set<int> Stamps(CImage& image) {
-        std::set<int> stamps;
+    // The reds in the planes of the visible tiles; -1 for a tile without planes.
+    std::set<int> Reds(CImage& image) {
+        std::set<int> reds;
         for (CImageTile* tile : renderer->GetVisibleTiles(image))
-            stamps.insert(tile->HasColor() ? tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0) : -1);
-        return stamps;
+            reds.insert(tile->HasColor() ? tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0) : -1);
+        return reds;
     }
-    std::set<int> Stamps() { return Stamps(renderer->GetLevel().after); }
-    void Draw() {
-        for (CImageTile* tile : Visible()) tile->SetBitmap(std::make_unique<CTileBitmap>());
+    // The reds that the screen shows of the visible tiles; -1 for a tile that was never drawn.
+    std::set<int> Shown() {
+        std::set<int> reds;
+        for (CImageTile* tile : Visible()) {
+            const auto* bitmap = dynamic_cast<const CStampBitmap*>(tile->GetBitmap());
+            reds.insert(bitmap ? bitmap->red : -1);
+        }
+        return reds;
     }
 
     CMemoryImageProvider source;
@@ -86,7 +113,6 @@ TEST(PreviewRenderer, FiltersOnlyWhatShowsAndOnlyOnce) {
     EXPECT_FALSE(preview.renderer->SetValues(Stamp(1)));
     EXPECT_EQ(preview.Request(), PreviewContent::Finished);
 
-    preview.Draw();
     EXPECT_TRUE(preview.renderer->SetValues(Stamp(2)));
     EXPECT_EQ(preview.Request(), PreviewContent::Previous);
     EXPECT_EQ(preview.renderer->GetVisibleProgress(), 0);
@@ -114,7 +140,7 @@ TEST(PreviewRenderer, NoResultOfOlderValuesSurvivesAtAnyLevel) {
                 preview.viewport.SetZoom(first);
                 preview.Finish();
                 EXPECT_EQ(preview.Request(), PreviewContent::Finished);
-                EXPECT_EQ(preview.Stamps(), std::set{stamp}) << first << " then " << second;
+                EXPECT_EQ(preview.Shown(), std::set{stamp}) << first << " then " << second;
             }
         }
     }
@@ -131,7 +157,58 @@ TEST(PreviewRenderer, NewValuesDoNotWaitForRunningJobs) {
 
     preview.filter.stalled = false;
     preview.Finish();
-    EXPECT_EQ(preview.Stamps(), std::set{2});
+    EXPECT_EQ(preview.Shown(), std::set{2});
+}
+
+TEST(PreviewRenderer, ValuesThatComeWhileAFrameIsUnderWayWaitForIt) {
+    Preview preview(kThreeByTwoTiles);
+    preview.renderer->SetValues(Stamp(1));
+    preview.Finish();
+    preview.filter.stalled = true;
+    preview.renderer->SetValues(Stamp(2));
+    preview.Request();
+    const int jobs = preview.filter.jobs;
+    preview.filter.TickUntil([&] { return preview.filter.jobs > jobs; });
+    preview.renderer->SetValues(Stamp(3));
+    EXPECT_EQ(preview.Request(), PreviewContent::Previous);
+
+    preview.filter.stalled = false;
+    preview.filter.TickUntil([&] { return !preview.renderer->IsBusy(); });
+    EXPECT_EQ(preview.Paint(), PreviewContent::Finished);
+    EXPECT_EQ(preview.Shown(), std::set{2}) << "a slider that keeps moving still shows pictures";
+    EXPECT_TRUE(preview.renderer->IsBusy()) << "and the latest values follow at once";
+    preview.Finish();
+    EXPECT_EQ(preview.Shown(), std::set{3});
+}
+
+// Whatever comes in whatever order: each picture is whole, of values that were handed over, never older
+// than the one before; and the last is of the latest values.
+TEST(PreviewRenderer, ShowsWholePicturesOfValuesInTurnAndEndsWithTheLatest) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 12; ++round) {
+        Preview preview(kThreeByTwoTiles);
+        preview.filter.SetMaxThreads(round % 2 == 0 ? 1 : 8);
+        preview.viewport.SetZoom(round % 3 == 0 ? 25.0F : 100.0F);
+        int stamp = 0;
+        int shown = 0;
+        for (int step = 0; step < 200; ++step) {
+            switch (random() % 4) {
+            case 0: preview.renderer->SetValues(Stamp(++stamp)); break;
+            case 1: preview.viewport.SetScrollOffset({-static_cast<int>(random() % 1400), 0}); break;
+            case 2: preview.filter.OnTimer(); break;
+            default:
+                if (preview.Paint() != PreviewContent::Finished) break;
+                const std::set<int> reds = preview.Shown();
+                ASSERT_EQ(reds.size(), 1U) << "round " << round << ", step " << step;
+                EXPECT_GE(*reds.begin(), shown);
+                EXPECT_LE(*reds.begin(), stamp);
+                shown = *reds.begin();
+            }
+        }
+        preview.renderer->SetValues(Stamp(++stamp));
+        preview.Finish();
+        EXPECT_EQ(preview.Shown(), std::set{stamp}) << "round " << round;
+    }
 }
 
 TEST(PreviewRenderer, UnderAMatteAMaskChangeShowsAtOnce) {
@@ -140,11 +217,10 @@ TEST(PreviewRenderer, UnderAMatteAMaskChangeShowsAtOnce) {
         preview.renderer->SetValues(Stamp(stamp, {{param::kMaskHue, hue}, {param::kMaskMatte, matte}}));
         const PreviewContent content = preview.Request();
         if (content == PreviewContent::Quick) {
-            EXPECT_EQ(preview.Stamps(preview.levels.GetQuickImage()), std::set{stamp});
+            EXPECT_EQ(preview.Reds(preview.levels.GetQuickImage()), std::set{stamp});
         }
         preview.Finish();
         EXPECT_EQ(preview.Request(), PreviewContent::Finished);
-        preview.Draw();
         return content;
     };
     EXPECT_EQ(change(1, 90, 1), PreviewContent::Quick);
@@ -160,9 +236,9 @@ TEST(PreviewRenderer, TinyAndThinPicturesRenderAtEveryZoom) {
             SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << " at " << zoom);
             preview.viewport.SetZoom(static_cast<float>(zoom));
             preview.renderer->SetValues(Stamp(zoom / 10, {{param::kMaskMatte, 1}, {param::kMaskHue, zoom}}));
-            EXPECT_EQ(preview.Request(), PreviewContent::Unfiltered) << "the quick image has no pixels";
+            EXPECT_NE(preview.Request(), PreviewContent::Quick) << "the quick image has no pixels";
             preview.Finish();
-            EXPECT_EQ(preview.Stamps(), std::set{zoom / 10});
+            EXPECT_EQ(preview.Shown(), std::set{zoom / 10});
             EXPECT_EQ(SampleColor(preview.renderer->GetLevel().before, {size.width - 1, size.height - 1}),
                       0x788FC9U);
         }
@@ -173,19 +249,18 @@ TEST(PreviewRenderer, GivesUpOnFailingJobsUntilItIsAskedAgain) {
     Preview preview({64, 64});
     preview.renderer->SetValues(Stamp(1));
     preview.Finish();
-    preview.Draw();
 
     preview.filter.failing = true;
     preview.renderer->SetValues(Stamp(2));
     preview.Finish();
     EXPECT_TRUE(preview.renderer->HasFailed());
     EXPECT_EQ(preview.Request(), PreviewContent::Unfiltered) << "not the result of the old values";
-    EXPECT_FALSE(preview.renderer->GetVisibleProgress()) << "a paint does not try again";
+    EXPECT_FALSE(preview.renderer->IsBusy()) << "a paint does not try again";
 
     preview.filter.failing = false;
     preview.renderer->Retry();
     preview.Finish();
-    EXPECT_EQ(preview.Stamps(), std::set{2});
+    EXPECT_EQ(preview.Shown(), std::set{2});
 }
 
 TEST(PreviewRenderer, WithoutTheFullSizeLevelTheZoomStopsAtHalfAndLittleIsKept) {
@@ -198,14 +273,13 @@ TEST(PreviewRenderer, WithoutTheFullSizeLevelTheZoomStopsAtHalfAndLittleIsKept) 
     preview.viewport.SetScrollOffset({});
     preview.renderer->SetValues(Stamp(1));
     preview.Finish();
-    preview.Draw();
     const CImageTile& first = *preview.Visible().front();
     preview.viewport.SetScrollOffset({-400, 0});
     preview.Finish();
     EXPECT_FALSE(first.HasBitmap() || first.HasColor());
     preview.viewport.SetScrollOffset({});
     preview.Finish();
-    EXPECT_EQ(preview.Stamps(), std::set{1});
+    EXPECT_EQ(preview.Shown(), std::set{1});
 }
 
 TEST(PreviewLevels, APictureOfMoreThanTwoGigabytesKeepsItsFullSizeLevel) {
