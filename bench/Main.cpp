@@ -5,18 +5,23 @@
 //     fast      the same call with the time of each stage, on one thread
 //     plain     the same again with the plain stages
 //     window    the built module with its window, and how soon the preview follows a slider
+//     drag-fast, drag-actual, drag-accurate
+//               the same, and how the preview keeps up with a slider that is dragged: at the zoom that the
+//               window opens with in Fast Preview, at 100 %, and at that zoom in Accurate
 // Prints one figure a line, after its name and a tab. Run it in a throw-away Wine prefix: it replaces the
 // user's settings.
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 
 #include "app/ProductTables.h"
 #include "bench/LinkedModule.h"
+#include "bench/PreviewDrag.h"
 #include "bench/PreviewLatency.h"
 #include "bench/StageClock.h"
 #include "devhost/ModuleFile.h"
@@ -60,7 +65,7 @@ std::uint32_t Fingerprint(devhost::Document& document) {
 }
 
 // A user who has accepted the agreement and never run the filter.
-void PrepareSettings(int threads) {
+void PrepareSettings(int threads, PreviewMode mode) {
     const CSettingsFolder folder(GetUserDataFolder());
     std::filesystem::remove(std::filesystem::path(folder.GetPath()) / kLastUsedFileName);
     CPreferences preferences(folder);
@@ -68,6 +73,7 @@ void PrepareSettings(int threads) {
     preferences.SetValue(pref::kLicenseAccepted, true);
     preferences.SetValue(pref::kCheckForUpdates, false);
     preferences.SetValue(pref::kThreadCount, threads);
+    preferences.SetValue(pref::kPreviewMode, static_cast<int>(mode));
     if (!preferences.WritePreferences()) throw std::runtime_error("cannot write the preferences");
 }
 
@@ -98,6 +104,13 @@ void TimeStartCall(const devhost::Module& module, devhost::Document& document, d
     Print("fingerprint", Fingerprint(document));
 }
 
+std::optional<DragView> ParseDragView(const std::string& what) {
+    if (what == "drag-fast") return DragView::FitFast;
+    if (what == "drag-actual") return DragView::ActualSize;
+    if (what == "drag-accurate") return DragView::FitAccurate;
+    return std::nullopt;
+}
+
 void Run(std::span<char*> arguments) {
     if (arguments.size() < 4)
         throw std::runtime_error("usage: bench MODULE PICTURE WHAT THREADS [ID=VALUE ...]");
@@ -105,7 +118,7 @@ void Run(std::span<char*> arguments) {
     const std::string what = arguments[2];
     const int threads = std::stoi(arguments[3]);
     devhost::Options options = {.descriptor = ParseValues(arguments.subspan(4))};
-    PrepareSettings(threads);
+    PrepareSettings(threads, what == "drag-accurate" ? PreviewMode::Accurate : PreviewMode::Fast);
 
     if (what == "module") {
         TimeStartCall(devhost::CModuleFile(arguments[0]).GetModule(), document, options);
@@ -113,6 +126,13 @@ void Run(std::span<char*> arguments) {
         options.playInfo = abi::PlayInfo::ShowDialog;
         const auto run = [&](const devhost::Module& module) { TimeStartCall(module, document, options); };
         Print("preview seconds", MeasurePreviewLatency(devhost::CModuleFile(arguments[0]).GetModule(), run));
+    } else if (const std::optional<DragView> view = ParseDragView(what)) {
+        options.playInfo = abi::PlayInfo::ShowDialog;
+        const auto run = [&](const devhost::Module& module) { TimeStartCall(module, document, options); };
+        const DragFigures drag = MeasureDrag(devhost::CModuleFile(arguments[0]).GetModule(), *view, run);
+        Print("longest gap seconds", drag.longestGap);
+        Print("release to last seconds", drag.releaseToLast);
+        Print("pictures", drag.pictures);
     } else if ((what == "fast" || what == "plain") && threads == 1) {
         const CStageClock clock(what == "fast" ? ChooseKernels() : Kernels());
         TimeStartCall(LinkedModule(clock.GetKernels()), document, options);

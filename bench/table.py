@@ -14,6 +14,7 @@ import cv2
 import numpy
 
 ROUNDS = 5
+DRAGS = 3  # rounds of each drag
 EVERY_STAGE = "stvB=28 stvN=10 stvO=16 stvP=20 stvM=8 qzBl=8 st4V=4 st4X=4 st4W=10 vxSx=30".split()
 GRAIN = 3  # standard deviation, in 8-bit steps
 
@@ -57,6 +58,7 @@ class Bench:
     def __init__(self, build):
         self.program = ["wine", build / "bin/bench.exe", build / "Vellumatrix.8bf"]
         self.figures = collections.defaultdict(lambda: collections.defaultdict(list))
+        self.drag_loads = []
 
     def run(self, name, picture, what, threads, values=()):
         command = [*self.program, picture.path, what, str(threads), *values]
@@ -112,6 +114,11 @@ def measure(bench, small, usual, deep, large):
     bench.run("large 8", large, "module", 8)
     bench.run("window", usual, "window", 8)
     bench.run("large window", large, "window", 8)
+    for turn in range(DRAGS):
+        bench.drag_loads.append(os.getloadavg()[0])
+        print(f"Drag {turn + 1} of {DRAGS}, load average {bench.drag_loads[-1]:.1f}", file=sys.stderr)
+        for view, _, _ in DRAG_VIEWS:
+            bench.run(view, usual, view, 8)
 
     bench.expect_same_pixels("defaults 1", "defaults 8", "plain defaults", "fast defaults")
     bench.expect_same_pixels("every 8", "plain every 8", "fast every 8")
@@ -163,6 +170,29 @@ def print_targets(bench, small, usual, large):
     print_table(["24 megapixels, the whole start call", "measured", "target", ""], rows)
 
 
+DRAG_VIEWS = [
+    ("drag-fast", "at the zoom that the window opens with, Fast Preview", (0.1, 0.1)),
+    ("drag-actual", "at 100%", (0.1, 0.1)),
+    ("drag-accurate", "at the zoom that the window opens with, Accurate", (0.4, 0.3)),
+]
+
+
+def print_drags(bench):
+    rows = []
+    for view, what, (most_gap, most_last) in DRAG_VIEWS:
+        gap, last = bench.median(view, "longest gap seconds"), bench.median(view, "release to last seconds")
+        pictures = bench.median(view, "pictures")
+        rows.append([f"{what}: longest gap", f"**{milliseconds(gap)}**", f"at most {milliseconds(most_gap)}",
+                     "met" if gap <= most_gap else "**missed**"])
+        rows.append([f"{what}: release to the last", f"**{milliseconds(last)}**", f"at most {milliseconds(most_last)}",
+                     "met" if last <= most_last else "**missed**"])
+        rows.append([f"{what}: pictures", f"{pictures:.0f}", "", ""])
+    loads = ", ".join(f"{load:.1f}" for load in bench.drag_loads)
+    print(f"Dragging Fine for 3 s on 8 threads, the pointer moving every 30 ms; load averages {loads} at the "
+          "start of each round.\n")
+    print_table([f"24 megapixels, the median of {DRAGS} drags", "measured", "target", ""], rows)
+
+
 def print_stages(bench):
     names = ["plain defaults", "fast defaults", "plain every 8", "fast every 8"]
     stages = [figure for figure in bench.figures[names[0]] if figure.startswith("stage ")]
@@ -192,6 +222,7 @@ def main(build, photo_path):
           f"OpenCV {cv2.__version__}; each time the best of its rounds; load average {load:.1f} at the start "
           f"and {os.getloadavg()[0]:.1f} at the end.\n")
     print_targets(bench, small, usual, large)
+    print_drags(bench)
     print_stages(bench)
 
 

@@ -1,0 +1,133 @@
+#include "bench/PreviewDrag.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "devhost/DisplayPixels.h"
+#include "support/Sleep.h"
+#include "support/WindowDriver.h"
+
+namespace bench {
+namespace {
+
+using namespace vx;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMoveMs = 30;
+constexpr int kMoves = 100;     // 3 s
+constexpr int kStepPixels = 3;  // about a step of Fine's value
+constexpr int kSwing = 20;      // moves from the start to either side, which stays short of either end
+constexpr int kQuietMs = 1500;  // without a new picture, the preview has settled
+constexpr int kDeadlineMs = 60'000;
+
+// The window thread's, and read by the script only while that thread waits for it.
+int tilesShown = 0;
+std::vector<Clock::time_point> pictures;
+WNDPROC viewProcedure = nullptr;
+
+abi::OSErr CountDisplayPixels(const abi::PixelMap* map, const abi::Rect32* source, std::int32_t row,
+                              std::int32_t column, void* dc) {
+    ++tilesShown;
+    return devhost::DisplayPixels(map, source, row, column, dc);
+}
+
+// The view draws the tiles of a new result through the host, in one paint; an old one it shows from its own
+// bitmaps. So a paint in which the host drew shows a new picture.
+LRESULT CALLBACK WatchView(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return CallWindowProcW(viewProcedure, window, message, wParam, lParam);
+    const int before = tilesShown;
+    const LRESULT result = CallWindowProcW(viewProcedure, window, message, wParam, lParam);
+    if (tilesShown != before) pictures.push_back(Clock::now());
+    return result;
+}
+
+HWND FindView(test::CWindowDriver& user, HWND window) {
+    return user.OnWindowThread([&] {
+        RECT client{};
+        GetClientRect(window, &client);
+        POINT middle{client.right / 2, client.bottom / 2};
+        ClientToScreen(window, &middle);
+        return WindowFromPoint(middle);
+    });
+}
+
+Clock::time_point LastPicture(test::CWindowDriver& user) {
+    return user.OnWindowThread([] { return pictures.empty() ? Clock::time_point{} : pictures.back(); });
+}
+
+// Until a picture has come, and then none for a while.
+void WaitUntilSettled(test::CWindowDriver& user) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kDeadlineMs);
+    for (;;) {
+        const Clock::time_point last = LastPicture(user);
+        if (last != Clock::time_point{} && Clock::now() - last > std::chrono::milliseconds(kQuietMs)) return;
+        if (Clock::now() > deadline) throw std::runtime_error("the preview did not settle");
+        test::SleepMs(50);
+    }
+}
+
+// Where the pointer is after `move` moves: right, left, then right again.
+int OffsetAfter(int move) {
+    const int phase = (move + kSwing) % (4 * kSwing);
+    return kStepPixels * (phase < 2 * kSwing ? phase - kSwing : 3 * kSwing - phase);
+}
+
+}  // namespace
+
+DragFigures MeasureDrag(devhost::Module module, DragView view,
+                        const std::function<void(const devhost::Module&)>& run) {
+    module.displayPixels = CountDisplayPixels;
+    Clock::time_point firstMove, release;
+    std::vector<Clock::time_point> shown;
+
+    const auto script = [&](test::CWindowDriver& user) {
+        const HWND window = user.WaitForWindow(L"Vellumatrix");
+        if (view == DragView::ActualSize) user.PressKey('0', {VK_CONTROL, VK_MENU});
+        const HWND preview = FindView(user, window);
+        user.OnWindowThread([&] {
+            viewProcedure = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(preview, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchView)));
+        });
+        WaitUntilSettled(user);
+
+        const HWND fine = user.Find(window, L"Fine");
+        user.MoveTo(fine, Point{140, 10});
+        POINT start{};
+        GetCursorPos(&start);
+        user.Press();
+        firstMove = Clock::now();
+        for (int move = 1; move <= kMoves; ++move) {
+            std::this_thread::sleep_until(firstMove + std::chrono::milliseconds(kMoveMs * (move - 1)));
+            SetCursorPos(start.x + OffsetAfter(move), start.y);
+        }
+        std::this_thread::sleep_until(firstMove + std::chrono::milliseconds(kMoveMs * kMoves));
+        release = Clock::now();
+        user.Release();
+        WaitUntilSettled(user);
+
+        shown = user.OnWindowThread([&] {
+            SetWindowLongPtrW(preview, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(viewProcedure));
+            return pictures;
+        });
+        user.Click(user.Find(window, L"OK"));
+        user.WaitForClose(window);
+    };
+    test::CWindowDriver::Run([&] { run(module); }, script);
+
+    std::erase_if(shown, [&](Clock::time_point at) { return at < firstMove; });
+    if (shown.empty()) throw std::runtime_error("the preview showed nothing new");
+    DragFigures figures{.pictures = static_cast<int>(shown.size())};
+    Clock::time_point previous = firstMove;
+    for (const Clock::time_point at : shown) {
+        figures.longestGap =
+            std::max(figures.longestGap, std::chrono::duration<double>(at - previous).count());
+        previous = at;
+    }
+    figures.releaseToLast = std::max(0.0, std::chrono::duration<double>(shown.back() - release).count());
+    return figures;
+}
+
+}  // namespace bench
