@@ -7,13 +7,15 @@ namespace {
 
 constexpr UINT kWakeMessage = WM_APP;
 
+WNDPROC staticProcedure = nullptr;  // the system's, for every other message
+
 LRESULT CALLBACK WakeupProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* const wakeup = reinterpret_cast<CWakeup*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == kWakeMessage && wakeup) {
         DispatchWakeup(*wakeup);
         return 0;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return CallWindowProcW(staticProcedure, window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -24,7 +26,8 @@ CWakeup::CWakeup(std::function<void()> onWake) : m_onWake(std::move(onWake)) {
         CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     if (!window) return;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WakeupProcedure));
+    staticProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WakeupProcedure)));
     m_window = window;
 }
 
