@@ -20,7 +20,7 @@ constexpr int kMoveMs = 30;
 constexpr int kMoves = 100;     // 3 s
 constexpr int kStepPixels = 3;  // about a step of Fine's value
 constexpr int kSwing = 20;      // moves from the start to either side, which stays short of either end
-constexpr int kQuietMs = 1500;  // without a new picture, the preview has settled
+constexpr int kQuietMs = 1500;  // without a new picture or much work, the preview has settled
 constexpr int kDeadlineMs = 60'000;
 
 // The window thread's, and read by the script only while that thread waits for it.
@@ -58,14 +58,29 @@ Clock::time_point LastPicture(test::CWindowDriver& user) {
     return user.OnWindowThread([] { return pictures.empty() ? Clock::time_point{} : pictures.back(); });
 }
 
-// Until a picture has come, and then none for a while.
+// Of all the process's threads, in 100 ns units.
+std::uint64_t ProcessorTime() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto count = [](FILETIME time) {
+        return std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+    };
+    return count(kernel) + count(user);
+}
+
+// Until a picture has come, and then none for a while, in which the process has hardly worked: a frame
+// that takes longer than that is not taken for the end.
 void WaitUntilSettled(test::CWindowDriver& user) {
+    constexpr std::uint64_t kBusyUnits = kQuietMs * 10'000 / 4;  // a quarter of one processor
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kDeadlineMs);
     for (;;) {
+        const std::uint64_t before = ProcessorTime();
+        test::SleepMs(kQuietMs);
         const Clock::time_point last = LastPicture(user);
-        if (last != Clock::time_point{} && Clock::now() - last > std::chrono::milliseconds(kQuietMs)) return;
+        if (last != Clock::time_point{} && Clock::now() - last > std::chrono::milliseconds(kQuietMs) &&
+            ProcessorTime() - before < kBusyUnits)
+            return;
         if (Clock::now() > deadline) throw std::runtime_error("the preview did not settle");
-        test::SleepMs(50);
     }
 }
 
