@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 
 #include "devhost/DisplayPixels.h"
@@ -9,6 +10,7 @@
 #include "filterdlg/preview/StampingFilter.h"
 #include "host/ImagePSDataProvider.h"
 #include "support/Hosted.h"
+#include "support/Sleep.h"
 #include "support/TestForm.h"
 #include "toolkit/draw/SelectedObject.h"
 #include "toolkit/draw/WinControlDC.h"
@@ -325,6 +327,41 @@ TEST_F(ImageView, AMatteShowsAtOnceAndMayFillTheBackground) {
         EXPECT_EQ(user.GetPixel(m_view, {20, 20}), RGB(255, 255, 255));
         m_filter.stalled = false;
         WaitForRed(33);
+    });
+}
+
+// The box stays up to show 100 % once the tile in view is done while the job of a tile out of view still
+// runs, and goes when that ends.
+TEST_F(ImageView, TheProgressBoxShowsTheEndOfWhatIsInViewWhileOtherJobsRun) {
+    std::atomic<bool> holdsCorner = false;
+    std::atomic<bool> isCornerHeld = false;
+    m_filter.work = [&, stamp = m_filter.work](CImageTile& tile, const CValueDataList& values) {
+        const bool isCorner = tile.GetOwner().GetScale() == 1 && tile.GetRect().TopLeft() == Point{0, 0};
+        while (holdsCorner && isCorner) {
+            isCornerHeld = true;
+            SleepMs(1);
+        }
+        stamp(tile, values);
+    };
+    Drive([&](CWindowDriver& user) {
+        // Read on the window's thread, where the conditions run.
+        const auto redAt = [&](Point point) {
+            const HDC screen = GetDC(m_view);
+            const COLORREF color = ::GetPixel(screen, point.x, point.y);
+            ReleaseDC(m_view, screen);
+            return static_cast<int>(GetRValue(color));
+        };
+        constexpr Point kUnderTheBox{155, 160};
+        holdsCorner = true;
+        Change(param::kThreshold, 30);
+        user.WaitUntil("the corner's job", [&] { return isCornerHeld.load(); });
+        // The first tile of the row goes out of view, the second comes in.
+        user.OnWindowThread([&] { View().SetScrollOffset({-700, 0}); });
+        user.WaitUntil("the new picture in view", [&] { return redAt({20, 20}) == 30; });
+        EXPECT_LT(RedAt(kUnderTheBox), 30) << "no box at 100 %";
+
+        holdsCorner = false;
+        user.WaitUntil("the box to go", [&] { return redAt(kUnderTheBox) == 30; });
     });
 }
 
