@@ -114,15 +114,19 @@ def measure(bench, small, usual, deep, large):
     bench.run("large 8", large, "module", 8)
     bench.run("window", usual, "window", 8)
     bench.run("large window", large, "window", 8)
+    measure_drags(bench, usual)
+
+    bench.expect_same_pixels("defaults 1", "defaults 8", "plain defaults", "fast defaults")
+    bench.expect_same_pixels("every 8", "plain every 8", "fast every 8")
+    bench.expect_same_pixels("every 16", "plain every 16", "fullest")
+
+
+def measure_drags(bench, usual):
     for turn in range(DRAGS):
         bench.drag_loads.append(os.getloadavg()[0])
         print(f"Drag {turn + 1} of {DRAGS}, load average {bench.drag_loads[-1]:.1f}", file=sys.stderr)
         for view, _, _ in DRAG_VIEWS:
             bench.run(view, usual, view, 8)
-
-    bench.expect_same_pixels("defaults 1", "defaults 8", "plain defaults", "fast defaults")
-    bench.expect_same_pixels("every 8", "plain every 8", "fast every 8")
-    bench.expect_same_pixels("every 16", "plain every 16", "fullest")
 
 
 def print_table(headings, rows):
@@ -204,7 +208,7 @@ def print_stages(bench):
     print_table(["ms, 8 bits, 1 thread", "defaults, plain", "defaults, fast", "every stage, plain", "every stage, fast"], rows)
 
 
-def main(build, photo_path):
+def main(build, photo_path, only_drags):
     keep_freed_memory()
     photo = cv2.imread(photo_path)
     if photo is None:
@@ -212,6 +216,10 @@ def main(build, photo_path):
     load = os.getloadavg()[0]
     bench = Bench(pathlib.Path(build))
     with tempfile.TemporaryDirectory(dir=os.environ["WINEPREFIX"]) as folder:
+        if only_drags:
+            measure_drags(bench, Picture(photo, 24, 8, folder))
+            print_drags(bench)
+            return
         small, usual, deep, large = (Picture(photo, *kind, folder) for kind in ((6, 8), (24, 8), (24, 16), (96, 8)))
         measure(bench, small, usual, deep, large)
 
@@ -227,4 +235,4 @@ def main(build, photo_path):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:] == ["--drags"])
