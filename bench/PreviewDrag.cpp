@@ -25,6 +25,7 @@ constexpr int kDeadlineMs = 60'000;
 
 // The window thread's, and read by the script only while that thread waits for it.
 int tilesShown = 0;
+int tilesAtLastPicture = 0;
 std::vector<Clock::time_point> pictures;
 WNDPROC viewProcedure = nullptr;
 
@@ -34,13 +35,19 @@ abi::OSErr CountDisplayPixels(const abi::PixelMap* map, const abi::Rect32* sourc
     return devhost::DisplayPixels(map, source, row, column, dc);
 }
 
-// The view draws the tiles of a new result through the host, in one paint; an old one it shows from its own
-// bitmaps. So a paint in which the host drew shows a new picture.
+// The host draws each tile of a new result as it comes, and the view shows them together in a paint of the
+// whole view; an old result it shows from its own bitmaps, and while the jobs run it repaints only the
+// progress box. So the first paint of the whole view after the host drew shows a new picture.
 LRESULT CALLBACK WatchView(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return CallWindowProcW(viewProcedure, window, message, wParam, lParam);
-    const int before = tilesShown;
+    RECT update{}, client{};
+    GetUpdateRect(window, &update, FALSE);
+    GetClientRect(window, &client);
     const LRESULT result = CallWindowProcW(viewProcedure, window, message, wParam, lParam);
-    if (tilesShown != before) pictures.push_back(Clock::now());
+    if (tilesShown != tilesAtLastPicture && EqualRect(&update, &client)) {
+        pictures.push_back(Clock::now());
+        tilesAtLastPicture = tilesShown;
+    }
     return result;
 }
 
@@ -100,12 +107,13 @@ DragFigures MeasureDrag(devhost::Module module, DragView view,
 
     const auto script = [&](test::CWindowDriver& user) {
         const HWND window = user.WaitForWindow(L"Vellumatrix");
-        if (view == DragView::ActualSize) user.PressKey('0', {VK_CONTROL, VK_MENU});
         const HWND preview = FindView(user, window);
         user.OnWindowThread([&] {
             viewProcedure = reinterpret_cast<WNDPROC>(
                 SetWindowLongPtrW(preview, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchView)));
         });
+        // Before the view could show the new zoom, so that the picture that it shows is seen.
+        if (view == DragView::ActualSize) user.PressKey('0', {VK_CONTROL, VK_MENU});
         WaitUntilSettled(user);
 
         const HWND fine = user.Find(window, L"Fine");

@@ -7,4 +7,6 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw&, CImageTile&, const TilePlaceme
     return {};
 }
 
+void CImagePSDataProvider::PrepareNextBitmap(CImageTile&) {}
+
 }  // namespace vx

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "host/ImagePSDataProvider.h"
-#include "toolkit/draw/ControlDraw.h"
+#include "toolkit/draw/WinControlDC.h"
 
 namespace vx {
 namespace {
@@ -85,6 +85,25 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const
         tile.SetBitmap(std::move(bitmap));
     }
     return onScreen.Rounded();
+}
+
+// The host draws into a bitmap of its own size, as in DrawTile, which then only copies it to the screen.
+void CImagePSDataProvider::PrepareNextBitmap(CImageTile& tile) {
+    if (!tile.HasColor()) return;
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));  // the screen's
+    if (!dc) return;
+    std::unique_ptr<CTileBitmap> bitmap = tile.TakeNextBitmap();  // drawing over it is quicker than a new one
+    if (!bitmap)
+        bitmap = std::make_unique<CScreenBitmap>(
+            WinControlDC(dc.get()).CreateDibSection24(GetShownRect(tile).GetSize()));
+    const HBITMAP handle = static_cast<const CScreenBitmap&>(*bitmap).Get();
+    const HGDIOBJ previous = handle ? SelectObject(dc.get(), handle) : nullptr;
+    if (!previous) return;
+    const abi::OSErr error = DisplayTilePixels(*m_record, tile, dc.get());
+    SelectObject(dc.get(), previous);
+    if (error) return;
+    tile.FreeColor();
+    tile.SetNextBitmap(std::move(bitmap));
 }
 
 }  // namespace vx

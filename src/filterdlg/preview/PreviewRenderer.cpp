@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "imaging/tiles/ImageDataProvider.h"
 #include "platform/Boundary.h"
 
 namespace vx {
@@ -58,8 +59,9 @@ bool CPreviewRenderer::IsFrameUnderWay() const {
 
 // Finished tiles that are still to be drawn.
 bool CPreviewRenderer::HoldsUnshownResults() const {
-    return std::ranges::any_of(GetVisibleTiles(GetLevel().after),
-                               [](const CImageTile* tile) { return HasResult(tile) && tile->HasColor(); });
+    return std::ranges::any_of(GetVisibleTiles(GetLevel().after), [](const CImageTile* tile) {
+        return HasResult(tile) && (tile->HasColor() || tile->HasNextBitmap());
+    });
 }
 
 void CPreviewRenderer::BeginFrame() {
@@ -113,6 +115,9 @@ PreviewContent CPreviewRenderer::PrepareContent() {
     const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
     if (std::ranges::all_of(tiles, HasResult)) {
         m_wantsQuickImage = false;
+        for (CImageTile* tile : tiles)
+            if (tile->HasNextBitmap()) tile->ShowNextBitmap();
+        if (m_valuesWait && !HoldsUnshownResults()) RequestVisibleTiles();
         return PreviewContent::Finished;
     }
     if (HasFailed()) return PreviewContent::Unfiltered;
@@ -143,6 +148,9 @@ void CPreviewRenderer::OnTileFinished() {
             if (!m_filter.IsJobFinished(tile)) continue;
             m_filter.CancelJob(tile);
             tile.SetDirty(!m_queuedSinceChange.contains(&tile));
+            if (HasResult(&tile) && &level == &GetLevel() && IsVisible(tile))
+                GuardBoundary("preparing a tile for the screen",
+                              [&] { tile.GetOwner().GetDataProvider().PrepareNextBitmap(tile); });
             collected = true;
         }
     }
@@ -169,6 +177,7 @@ bool CPreviewRenderer::HasJob(const CImageTile& tile) const {
 
 void CPreviewRenderer::Outdate(CImageTile& tile) noexcept {
     tile.SetDirty(true);
+    tile.ForgetNextBitmap();
     m_filter.CancelJob(tile);
     if (!m_filter.IsJobRunning(tile)) tile.Unload();
 }

@@ -28,7 +28,8 @@ enum class PreviewContent {
 // while a frame is under way wait for it, so that a slider that keeps moving still shows pictures; the next
 // frame takes the latest of them. A filtered tile is dirty from the moment that its frame begins until the
 // frame's job for it has been collected; a bitmap that it has in between is an earlier result. A clean tile
-// holds its result in its colour planes until it is drawn, and in its bitmap from then on.
+// holds its result in its colour planes, or in its next bitmap once the host has drawn them there as the
+// job was collected, until the frame is shown; and in its bitmap from then on.
 class CPreviewRenderer : private CImageFilterHandler {
 public:
     // The first three must outlive this object. `onProgress` hears that tiles have finished or failed.
@@ -51,7 +52,9 @@ public:
 
     // Queues the visible tiles that lack a result, and lets go of what is no longer wanted.
     void RequestVisibleTiles();
-    // For the quick image, this filters its visible tiles on the spot.
+    // For the quick image, this filters its visible tiles on the spot. Finished content is shown from the
+    // tiles' bitmaps from then on, and values that waited for it start the next frame at once, before the
+    // paint, unless a result is still to be drawn from its planes.
     PreviewContent PrepareContent();
     // Finished content has been drawn. Values that waited for it go on to the next frame.
     void OnFrameShown();

@@ -53,6 +53,10 @@ public:
     // `rebuild`, one is made first from the colour planes, which are loaded if need be and then freed.
     virtual Rect DrawTile(ControlDraw& target, CImageTile& tile, const TilePlacement& placement,
                           bool rebuild) = 0;
+    // Turns a filtered tile's colour planes into its next bitmap, the same that DrawTile would make from
+    // them, and frees them. Where it cannot, the planes stay for DrawTile. Outside a paint, so that the
+    // paint that shows a frame need not wait for it.
+    virtual void PrepareNextBitmap(CImageTile&) {}
 };
 
 }  // namespace vx

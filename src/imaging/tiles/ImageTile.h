@@ -86,7 +86,31 @@ public:
     bool HasBitmap() const { return m_bitmap != nullptr; }
     void SetBitmap(std::unique_ptr<CTileBitmap> bitmap) { m_bitmap = std::move(bitmap); }
     std::unique_ptr<CTileBitmap> TakeBitmap() { return std::move(m_bitmap); }
-    void DropBitmap() { m_bitmap.reset(); }
+    // Both bitmaps.
+    void DropBitmap() {
+        m_bitmap.reset();
+        m_nextBitmap.reset();
+        m_nextReady = false;
+    }
+
+    // A result made ready for the screen ahead of the paint that shows it, in place of the colour planes,
+    // while the bitmap on screen stays. Once shown, that one is kept as the next to draw into.
+    bool HasNextBitmap() const { return m_nextReady; }
+    void SetNextBitmap(std::unique_ptr<CTileBitmap> bitmap) {
+        m_nextBitmap = std::move(bitmap);
+        m_nextReady = m_nextBitmap != nullptr;
+    }
+    // The next bitmap, or the one that was shown before it, to draw over; or null.
+    std::unique_ptr<CTileBitmap> TakeNextBitmap() {
+        m_nextReady = false;
+        return std::move(m_nextBitmap);
+    }
+    void ShowNextBitmap() {
+        std::swap(m_bitmap, m_nextBitmap);
+        m_nextReady = false;
+    }
+    // Its result is no longer wanted.
+    void ForgetNextBitmap() noexcept { m_nextReady = false; }
 
 private:
     template <typename Sample>
@@ -114,6 +138,8 @@ private:
     TPlane<std::uint8_t> m_transparency;
     TPlane<std::uint8_t> m_skinMask;
     std::unique_ptr<CTileBitmap> m_bitmap;
+    std::unique_ptr<CTileBitmap> m_nextBitmap;
+    bool m_nextReady = false;  // the next bitmap holds a result
 };
 
 }  // namespace vx

@@ -23,6 +23,21 @@ struct CStampBitmap final : CTileBitmap {
     int red;
 };
 
+// Like the host's provider, it makes most results ready for the screen as they come, and leaves the others
+// to the paint.
+struct CPreparingProvider final : CMemoryImageProvider {
+    using CMemoryImageProvider::CMemoryImageProvider;
+
+    void PrepareNextBitmap(CImageTile& tile) override {
+        if (!tile.HasColor() || ++prepared % 3 == 0) return;
+        tile.TakeNextBitmap();
+        tile.SetNextBitmap(std::make_unique<CStampBitmap>(tile.GetColorPlanes<std::uint8_t>()[0].At(0, 0)));
+        tile.FreeColor();
+    }
+
+    int prepared = 0;
+};
+
 // A renderer behind a view of 400 x 300.
 struct Preview {
     explicit Preview(Size size, int failingRead = 0) : source(Flat(size)), levels(FailAt(failingRead)) {
@@ -74,7 +89,7 @@ struct Preview {
         return reds;
     }
 
-    CMemoryImageProvider source;
+    CPreparingProvider source;
     CStampingFilter filter;
     CPreviewLevels levels;
     CViewport viewport{source.GetSize(), levels.GetZoomLimit()};
