@@ -191,6 +191,8 @@ def print_drags(bench):
         rows.append([f"{what}: release to the last", f"**{milliseconds(last)}**", f"at most {milliseconds(most_last)}",
                      "met" if last <= most_last else "**missed**"])
         rows.append([f"{what}: pictures", f"{pictures:.0f}", "", ""])
+        peak = max(bench.figures[view]["peak bytes"]) / 1e6
+        rows.append([f"{what}: peak memory", f"**{peak:.0f} MB**", "at most 256 MB", "met" if peak <= 256 else "**missed**"])
     loads = ", ".join(f"{load:.1f}" for load in bench.drag_loads)
     print(f"Dragging Fine for 3 s on 8 threads, the pointer moving every 30 ms; load averages {loads} at the "
           "start of each round.\n")
