@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool WriteTile(CImageTile& tile) override;
     Rect DrawTile(ControlDraw& target, CImageTile& tile, const TilePlacement& placement,
                   bool rebuild) override;
-    void PrepareNextBitmap(CImageTile& tile) override;
+    void PrepareNextBitmap(CImageTile& tile, int reduction) override;
 
 private:
     [[nodiscard]] bool ReadTile(CImageTile& tile) override;

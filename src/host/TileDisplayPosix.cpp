@@ -7,6 +7,6 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw&, CImageTile&, const TilePlaceme
     return {};
 }
 
-void CImagePSDataProvider::PrepareNextBitmap(CImageTile&) {}
+void CImagePSDataProvider::PrepareNextBitmap(CImageTile&, int) {}
 
 }  // namespace vx

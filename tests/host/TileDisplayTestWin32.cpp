@@ -58,5 +58,58 @@ TEST(TileDisplay, DrawsThroughTheHostOnceAndThenFromTheBitmap) {
               });
 }
 
+// Each square of four pixels a side becomes one pixel of the bitmap, its mean, so that the host draws a
+// sixteenth as many; the chequerboard then runs in the bitmap's pixels.
+TEST(TileDisplay, AReducedBitmapHoldsTheMeanOfEachSquareAndCoversTheSamePlace) {
+    const Size size{40, 20};
+    devhost::Document document = devhost::Document::Blank(devhost::ColorModel::Rgb, size, 8);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int ripple = 2 * ((x + y) % 2);  // 0 and 2 in turn: a square's mean is 1 above the base
+            document.colors[0].Set(x, y, 10 * (x / 4) + ripple);
+            document.colors[1].Set(x, y, 20 * (y / 4) + ripple);
+            document.colors[2].Set(x, y, 50);
+        }
+    }
+    document.Select({0, 0, 40, 8});
+
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    WinControlDC screen(dc.get());
+    const UniqueBitmap pixels = screen.CreateDibSection24({200, 100});
+    const CSelectedObject selected(dc.get(), pixels.get());
+
+    static int hostPixels;
+    hostPixels = 0;
+    RunHosted(
+        document, {.filterRect = Rect::At({}, size)}, [&](abi::FilterRecord& record, CHostSuites& suites) {
+            record.displayPixels = [](const abi::PixelMap* map, auto... arguments) {
+                hostPixels += (map->bounds.right - map->bounds.left) * (map->bounds.bottom - map->bounds.top);
+                return devhost::DisplayPixels(map, arguments...);
+            };
+            CImagePSDataProvider provider(&record, suites);
+            CImage image(provider, {.size = size, .tileSize = 20, .border = 4, .eightBitOnly = true});
+            CImageTile& tile = image.GetTiles()[1];  // its core of 20 x 20 starts at x = 20, its planes at 16
+
+            EXPECT_EQ(provider.DrawTile(screen, tile, {.x = 4, .zoomPercent = 25, .reduction = 4}, false),
+                      (Rect{5, 0, 10, 5}));
+            EXPECT_EQ(hostPixels, 5 * 5);
+            for (int square = 0; square < 5; ++square) {
+                const int red = 10 * (5 + square) + 1;
+                EXPECT_EQ(GetPixel(dc.get(), 5 + square, 0), RGB(red, 1, 50)) << square;
+                EXPECT_EQ(GetPixel(dc.get(), 5 + square, 1), RGB(red, 21, 50)) << square;
+            }
+            // Not selected: the chequerboard's squares are 8 of the bitmap's pixels, from the picture's
+            // corner, and so white for the first three of the tile's and grey for the other two.
+            EXPECT_EQ(GetPixel(dc.get(), 7, 4), RGB(255, 255, 255));
+            EXPECT_EQ(GetPixel(dc.get(), 8, 4), RGB(204, 204, 204));
+
+            // From the bitmap, at a zoom that wants a full one: the same place, no drawing by the host.
+            EXPECT_EQ(provider.DrawTile(screen, tile, {.x = 16, .y = 20}, false), (Rect{20, 20, 40, 40}));
+            EXPECT_EQ(GetPixel(dc.get(), 20 + 4 * 3 + 2, 20 + 2), RGB(81, 1, 50));
+            EXPECT_EQ(hostPixels, 5 * 5);
+            return abi::kNoError;
+        });
+}
+
 }  // namespace
 }  // namespace vx::test

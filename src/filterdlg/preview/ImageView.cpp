@@ -30,7 +30,9 @@ CImageView::CImageView(CGenericControl* parent, CImageDataProvider& source, CIma
       m_source(source),
       m_levels(source),
       m_viewport(source.GetSize(), m_levels.GetZoomLimit()),
-      m_renderer(m_levels, m_viewport, filter, [this] { OnProgress(); }) {
+      m_renderer(
+          m_levels, m_viewport, filter, [this] { OnProgress(); },
+          [this] { return GetDialog() && GetDialog()->GetCapturedControl(); }) {
     SetHeight(kPreferredHeight);
 }
 

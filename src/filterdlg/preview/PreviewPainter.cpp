@@ -40,7 +40,8 @@ Rect CPreviewPainter::DrawTiles(CImage& image, const Rect& half, bool takeResult
     std::optional<Rect> covered;
     for (CImageTile* tile : m_renderer.GetVisibleTiles(image)) {
         const Rect& padded = tile->GetPaddedRect();
-        const TilePlacement placement{place(origin.x, padded.left), place(origin.y, padded.top), zoom};
+        const TilePlacement placement{place(origin.x, padded.left), place(origin.y, padded.top), zoom,
+                                      m_renderer.GetBitmapReduction(image)};
         const Rect around{static_cast<int>(placement.x) - 1, static_cast<int>(placement.y) - 1,
                           static_cast<int>(place(origin.x, padded.right)) + 1,
                           static_cast<int>(place(origin.y, padded.bottom)) + 1};

@@ -12,6 +12,11 @@ namespace {
 // Any job that fails takes all the others with it, a thumbnail's too, so a second try is worth while.
 constexpr int kMaxFailures = 2;
 
+// Drawn at a quarter of its size or less, a tile shows no more than a bitmap of a quarter of its size holds,
+// and the host draws a sixteenth of the pixels. A Fast Preview is drawn at more than that.
+constexpr float kLargestReducedZoom = 25;
+constexpr int kBitmapReduction = 4;
+
 constexpr FourCCId kMaskParameters[] = {param::kMaskHue,      param::kMaskSaturation, param::kMaskLuminance,
                                         param::kMaskLatitude, param::kMaskOpacity,    param::kMaskFuzziness,
                                         param::kMaskMatte};
@@ -23,8 +28,12 @@ bool HasResult(const CImageTile* tile) {
 }  // namespace
 
 CPreviewRenderer::CPreviewRenderer(CPreviewLevels& levels, const CViewport& viewport, CImageFilter& filter,
-                                   std::function<void()> onProgress)
-    : m_levels(levels), m_viewport(viewport), m_filter(filter), m_onProgress(std::move(onProgress)) {
+                                   std::function<void()> onProgress, std::function<bool()> isPointerHeld)
+    : m_levels(levels),
+      m_viewport(viewport),
+      m_filter(filter),
+      m_onProgress(std::move(onProgress)),
+      m_isPointerHeld(std::move(isPointerHeld)) {
     m_filter.AddListener(*this);
 }
 
@@ -64,6 +73,12 @@ bool CPreviewRenderer::HoldsUnshownResults() const {
     });
 }
 
+bool CPreviewRenderer::GivesUpFrame() const {
+    constexpr int kHalf = 50;
+    return m_valuesWait && !m_gaveUpFrame && !m_isPointerHeld() && GetVisibleProgress() < kHalf &&
+           IsFrameUnderWay();
+}
+
 void CPreviewRenderer::BeginFrame() {
     m_filter.SetValues(m_values);
     m_valuesWait = false;
@@ -94,10 +109,20 @@ std::vector<CImageTile*> CPreviewRenderer::GetVisibleTiles(CImage& image) const 
     return visible;
 }
 
+int CPreviewRenderer::GetBitmapReduction(const CImage& image) const {
+    return m_viewport.GetZoom() / image.GetScale() <= kLargestReducedZoom ? kBitmapReduction : 1;
+}
+
 void CPreviewRenderer::RequestVisibleTiles() {
     ReleaseUnseenTiles();
+    RefineCoarseBitmaps();
     if (m_values.empty() || HasFailed()) return;
-    if (m_valuesWait && !IsFrameUnderWay() && !HoldsUnshownResults()) BeginFrame();
+    if (GivesUpFrame()) {
+        m_gaveUpFrame = true;
+        BeginFrame();
+    } else if (m_valuesWait && !IsFrameUnderWay() && !HoldsUnshownResults()) {
+        BeginFrame();
+    }
     if (!GuardBoundary("queueing the preview's tiles", [&] { QueueVisibleTiles(); }))
         m_failures = kMaxFailures;
 }
@@ -115,6 +140,7 @@ PreviewContent CPreviewRenderer::PrepareContent() {
     const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
     if (std::ranges::all_of(tiles, HasResult)) {
         m_wantsQuickImage = false;
+        m_gaveUpFrame = false;
         for (CImageTile* tile : tiles)
             if (tile->HasNextBitmap()) tile->ShowNextBitmap();
         if (m_valuesWait && !HoldsUnshownResults()) RequestVisibleTiles();
@@ -149,8 +175,10 @@ void CPreviewRenderer::OnTileFinished() {
             m_filter.CancelJob(tile);
             tile.SetDirty(!m_queuedSinceChange.contains(&tile));
             if (HasResult(&tile) && &level == &GetLevel() && IsVisible(tile))
-                GuardBoundary("preparing a tile for the screen",
-                              [&] { tile.GetOwner().GetDataProvider().PrepareNextBitmap(tile); });
+                GuardBoundary("preparing a tile for the screen", [&] {
+                    tile.GetOwner().GetDataProvider().PrepareNextBitmap(tile,
+                                                                        GetBitmapReduction(level.after));
+                });
             collected = true;
         }
     }
@@ -203,6 +231,25 @@ void CPreviewRenderer::ReleaseUnseenTiles() noexcept {
             tile.DropBitmap();
         }
     }
+}
+
+// After zooming in, a bitmap that was made for a smaller zoom looks blurred. A result is filtered again,
+// which keeps the screen fluid; the blurred bitmaps stand in meanwhile. An unfiltered tile is only drawn
+// again.
+void CPreviewRenderer::RefineCoarseBitmaps() noexcept {
+    PreviewLevel& shown = GetLevel();
+    const int wanted = GetBitmapReduction(shown.after);
+    const auto isCoarse = [&](const CTileBitmap* bitmap) {
+        return bitmap && bitmap->GetReduction() > wanted;
+    };
+    for (CImageTile* tile : GetVisibleTiles(shown.after)) {
+        const CTileBitmap* result = tile->HasNextBitmap() ? tile->GetNextBitmap()
+                                    : tile->HasColor()    ? nullptr
+                                                          : tile->GetBitmap();
+        if (HasResult(tile) && isCoarse(result)) Outdate(*tile);
+    }
+    for (CImageTile* tile : GetVisibleTiles(shown.before))
+        if (isCoarse(tile->GetBitmap())) tile->DropBitmap();
 }
 
 // False when there is nothing to show: the jobs that are under way will do instead.

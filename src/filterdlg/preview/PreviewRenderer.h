@@ -26,15 +26,18 @@ enum class PreviewContent {
 //
 // The visible tiles are filtered as one frame, with one set of values, and shown together. Values that come
 // while a frame is under way wait for it, so that a slider that keeps moving still shows pictures; the next
-// frame takes the latest of them. A filtered tile is dirty from the moment that its frame begins until the
-// frame's job for it has been collected; a bitmap that it has in between is an earlier result. A clean tile
-// holds its result in its colour planes, or in its next bitmap once the host has drawn them there as the
-// job was collected, until the frame is shown; and in its bitmap from then on.
+// frame takes the latest of them. Once the pointer is let go, values that wait for a frame that is not yet
+// half done take its place at once: the user wants to see where the slider stopped. Not twice in a row, so
+// that a key that is held down still shows pictures. A filtered tile is dirty from the moment that its frame
+// begins until the frame's job for it has been collected; a bitmap that it has in between is an earlier
+// result. A clean tile holds its result in its colour planes, or in its next bitmap once the host has drawn
+// them there as the job was collected, until the frame is shown; and in its bitmap from then on.
 class CPreviewRenderer : private CImageFilterHandler {
 public:
-    // The first three must outlive this object. `onProgress` hears that tiles have finished or failed.
+    // The first three must outlive this object. `onProgress` hears that tiles have finished or failed;
+    // `isPointerHeld` tells whether a control is being dragged.
     CPreviewRenderer(CPreviewLevels& levels, const CViewport& viewport, CImageFilter& filter,
-                     std::function<void()> onProgress);
+                     std::function<void()> onProgress, std::function<bool()> isPointerHeld);
     CPreviewRenderer(const CPreviewRenderer&) = delete;
     CPreviewRenderer& operator=(const CPreviewRenderer&) = delete;
     virtual ~CPreviewRenderer();
@@ -49,6 +52,8 @@ public:
     bool PrefersReducedLevel() const;
     PreviewLevel& GetLevel() const;
     std::vector<CImageTile*> GetVisibleTiles(CImage& image) const;
+    // Of the screen bitmaps that are made now for the image's tiles (see CTileBitmap).
+    int GetBitmapReduction(const CImage& image) const;
 
     // Queues the visible tiles that lack a result, and lets go of what is no longer wanted.
     void RequestVisibleTiles();
@@ -75,10 +80,12 @@ private:
     bool HasJob(const CImageTile& tile) const;
     bool IsFrameUnderWay() const;
     bool HoldsUnshownResults() const;
+    bool GivesUpFrame() const;
     void BeginFrame();
     void OutdateResults() noexcept;
     void Outdate(CImageTile& tile) noexcept;
     void ReleaseUnseenTiles() noexcept;
+    void RefineCoarseBitmaps() noexcept;
     void QueueVisibleTiles();
     bool RenderQuickImage();
 
@@ -86,8 +93,10 @@ private:
     const CViewport& m_viewport;
     CImageFilter& m_filter;
     std::function<void()> m_onProgress;
+    std::function<bool()> m_isPointerHeld;
     CValueDataList m_values;                          // the latest
     bool m_valuesWait = false;                        // for the frame under way, which has older ones
+    bool m_gaveUpFrame = false;                       // since a frame was last shown
     std::set<const CImageTile*> m_queuedSinceChange;  // with the values of the frame
     PreviewMode m_mode = PreviewMode::Accurate;
     bool m_wantsQuickImage = false;

@@ -13,6 +13,7 @@ struct TilePlacement {
     float x = 0;  // of the padded rectangle's top-left corner
     float y = 0;
     float zoomPercent = 100;
+    int reduction = 1;  // of a bitmap that is made now: see CTileBitmap
 };
 
 // The source of an image's pixels, and the place where filtered ones go. Host's thread only.
@@ -50,13 +51,14 @@ public:
     [[nodiscard]] virtual bool WriteTile(CImageTile& tile) = 0;
 
     // Draws the tile from its screen bitmap and returns the rectangle covered. Without a bitmap, or with
-    // `rebuild`, one is made first from the colour planes, which are loaded if need be and then freed.
+    // `rebuild`, one is made first at the placement's reduction from the colour planes, which are loaded if
+    // need be and then freed.
     virtual Rect DrawTile(ControlDraw& target, CImageTile& tile, const TilePlacement& placement,
                           bool rebuild) = 0;
     // Turns a filtered tile's colour planes into its next bitmap, the same that DrawTile would make from
-    // them, and frees them. Where it cannot, the planes stay for DrawTile. Outside a paint, so that the
-    // paint that shows a frame need not wait for it.
-    virtual void PrepareNextBitmap(CImageTile&) {}
+    // them at this reduction, and frees them. Where it cannot, the planes stay for DrawTile. Outside a
+    // paint, so that the paint that shows a frame need not wait for it.
+    virtual void PrepareNextBitmap(CImageTile&, int /*reduction*/) {}
 };
 
 }  // namespace vx

@@ -20,7 +20,14 @@ using TColorPlanes = std::array<TPlaneView<Sample>, 3>;
 // A tile as it looks on screen. Only the provider that made it knows what is inside.
 class CTileBitmap {
 public:
+    // Each of its pixels stands for a square of `reduction` pixels a side of the tile.
+    explicit CTileBitmap(int reduction = 1) : m_reduction(reduction) {}
     virtual ~CTileBitmap() = default;
+
+    int GetReduction() const { return m_reduction; }
+
+private:
+    int m_reduction;
 };
 
 // One piece of a CImage with its pixels: the unit of reading, filtering and drawing. Every plane covers
@@ -96,6 +103,7 @@ public:
     // A result made ready for the screen ahead of the paint that shows it, in place of the colour planes,
     // while the bitmap on screen stays. Once shown, that one is kept as the next to draw into.
     bool HasNextBitmap() const { return m_nextReady; }
+    const CTileBitmap* GetNextBitmap() const { return m_nextReady ? m_nextBitmap.get() : nullptr; }
     void SetNextBitmap(std::unique_ptr<CTileBitmap> bitmap) {
         m_nextBitmap = std::move(bitmap);
         m_nextReady = m_nextBitmap != nullptr;

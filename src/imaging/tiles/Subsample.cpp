@@ -1,7 +1,9 @@
 #include "imaging/tiles/Subsample.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/Rounding.h"
@@ -104,6 +106,34 @@ bool FillFromRows(CImage& reduced, const std::function<bool(CImageTile&)>& read)
         }
     }
     return true;
+}
+
+Size ReducedSize(Size size, int factor) {
+    return {(size.width + factor - 1) / factor, (size.height + factor - 1) / factor};
+}
+
+// The rows of a block are added up first, column by column, which the compiler can do many at a time.
+void AverageBlocks(TPlaneView<const std::uint8_t> source, int factor, TPlaneView<std::uint8_t> target) {
+    assert(factor > 0 && target.GetSize() == ReducedSize(source.GetSize(), factor));
+    std::vector<unsigned> columns(static_cast<std::size_t>(source.Width()));
+    for (int y = 0; y < target.Height(); ++y) {
+        const int top = y * factor;
+        const int rows = std::min(factor, source.Height() - top);
+        std::ranges::copy(source.Row(top), columns.begin());
+        for (int row = top + 1; row < top + rows; ++row) {
+            const std::span<const std::uint8_t> in = source.Row(row);
+            for (std::size_t x = 0; x < columns.size(); ++x) columns[x] += in[x];
+        }
+        const std::span<std::uint8_t> out = target.Row(y);
+        for (int x = 0; x < target.Width(); ++x) {
+            const int left = x * factor;
+            const int right = std::min(left + factor, source.Width());
+            unsigned sum = 0;
+            for (int column = left; column < right; ++column) sum += columns[column];
+            const auto count = static_cast<unsigned>((right - left) * rows);
+            out[x] = static_cast<std::uint8_t>((2 * sum + count) / (2 * count));
+        }
+    }
 }
 
 }  // namespace vx

@@ -19,7 +19,7 @@ Picture Flat(Size size) {
 
 // What the screen shows of a tile: the red of its result when it was drawn.
 struct CStampBitmap final : CTileBitmap {
-    explicit CStampBitmap(int red) : red(red) {}
+    CStampBitmap(int red, int reduction) : CTileBitmap(reduction), red(red) {}
     int red;
 };
 
@@ -28,10 +28,11 @@ struct CStampBitmap final : CTileBitmap {
 struct CPreparingProvider final : CMemoryImageProvider {
     using CMemoryImageProvider::CMemoryImageProvider;
 
-    void PrepareNextBitmap(CImageTile& tile) override {
+    void PrepareNextBitmap(CImageTile& tile, int reduction) override {
         if (!tile.HasColor() || ++prepared % 3 == 0) return;
         tile.TakeNextBitmap();
-        tile.SetNextBitmap(std::make_unique<CStampBitmap>(tile.GetColorPlanes<std::uint8_t>()[0].At(0, 0)));
+        tile.SetNextBitmap(
+            std::make_unique<CStampBitmap>(tile.GetColorPlanes<std::uint8_t>()[0].At(0, 0), reduction));
         tile.FreeColor();
     }
 
@@ -59,7 +60,8 @@ struct Preview {
         if (content != PreviewContent::Finished) return content;
         for (CImageTile* tile : Visible()) {
             if (!tile->HasColor()) continue;
-            tile->SetBitmap(std::make_unique<CStampBitmap>(tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0)));
+            tile->SetBitmap(std::make_unique<CStampBitmap>(tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0),
+                                                           renderer->GetBitmapReduction(tile->GetOwner())));
             tile->FreeColor();
         }
         renderer->OnFrameShown();
@@ -89,11 +91,21 @@ struct Preview {
         return reds;
     }
 
+    // Of the bitmaps of the visible tiles; 0 for a tile that was never drawn.
+    std::set<int> Reductions() {
+        std::set<int> reductions;
+        for (CImageTile* tile : Visible())
+            reductions.insert(tile->HasBitmap() ? tile->GetBitmap()->GetReduction() : 0);
+        return reductions;
+    }
+
     CPreparingProvider source;
     CStampingFilter filter;
     CPreviewLevels levels;
     CViewport viewport{source.GetSize(), levels.GetZoomLimit()};
-    std::optional<CPreviewRenderer> renderer{std::in_place, levels, viewport, filter, [] {}};
+    bool held = false;  // the pointer, by a control that is being dragged
+    std::optional<CPreviewRenderer> renderer{std::in_place, levels, viewport,
+                                             filter,        [] {},  [this] { return held; }};
 };
 
 TEST(PreviewRenderer, ChoosesTheLevelByZoomModeAndMatte) {
@@ -179,6 +191,7 @@ TEST(PreviewRenderer, ValuesThatComeWhileAFrameIsUnderWayWaitForIt) {
     Preview preview(kThreeByTwoTiles);
     preview.renderer->SetValues(Stamp(1));
     preview.Finish();
+    preview.held = true;
     preview.filter.stalled = true;
     preview.renderer->SetValues(Stamp(2));
     preview.Request();
@@ -196,6 +209,69 @@ TEST(PreviewRenderer, ValuesThatComeWhileAFrameIsUnderWayWaitForIt) {
     EXPECT_EQ(preview.Shown(), std::set{3});
 }
 
+// Let go, the slider wants the picture of where it stopped; dragged or not, a frame that is more than half
+// done is worth finishing.
+TEST(PreviewRenderer, OnceThePointerIsLetGoTheLatestValuesTakeOverAFrameFarFromDone) {
+    const struct {
+        int tilesDone;  // of six, when the slider is let go at 3
+        int firstShown;
+    } cases[] = {{1, 3}, {3, 2}, {4, 2}};
+    for (const auto& c : cases) {
+        Preview preview(kThreeByTwoTiles);
+        preview.viewport.SetZoom(25);
+        preview.filter.SetMaxThreads(1);
+        preview.renderer->SetValues(Stamp(1));
+        preview.Finish();
+        ASSERT_EQ(preview.Visible().size(), 6U);
+
+        preview.held = true;
+        preview.filter.stalledFrom = c.tilesDone;
+        preview.renderer->SetValues(Stamp(2));
+        preview.Request();
+        preview.filter.TickUntil(
+            [&] { return preview.renderer->GetVisibleProgress() >= c.tilesDone * 100 / 6; });
+        preview.renderer->SetValues(Stamp(3));
+        preview.Request();
+        preview.held = false;
+        preview.Request();
+        // A key steps on before anything is shown: the frame of 3 is not given up as well.
+        preview.renderer->SetValues(Stamp(4));
+        preview.Request();
+
+        preview.filter.stalledFrom = std::numeric_limits<int>::max();
+        preview.filter.TickUntil([&] { return !preview.renderer->IsBusy(); });
+        EXPECT_EQ(preview.Paint(), PreviewContent::Finished);
+        EXPECT_EQ(preview.Shown(), std::set{c.firstShown}) << c.tilesDone << " tiles done";
+        preview.Finish();
+        EXPECT_EQ(preview.Shown(), std::set{4});
+    }
+}
+
+// Drawn at a quarter or less, a result is made ready for the screen at a quarter of its size. Zoomed in, it
+// is filtered again for a sharp bitmap, while the coarse one stands in; zoomed out, a sharp one stays.
+TEST(PreviewRenderer, AtAQuarterOrLessBitmapsAreReducedAndZoomingInSharpensThem) {
+    Preview preview(kThreeByTwoTiles);
+    preview.renderer->SetMode(PreviewMode::Accurate);
+    const struct {
+        float zoom;
+        PreviewContent meanwhile;
+        int reduction;
+    } steps[] = {{25, PreviewContent::Unfiltered, 4},
+                 {26, PreviewContent::Previous, 1},
+                 {10, PreviewContent::Finished, 1},
+                 {100, PreviewContent::Finished, 1}};
+    preview.renderer->SetValues(Stamp(1));
+    for (const auto& step : steps) {
+        preview.viewport.SetZoom(step.zoom);
+        const int jobs = preview.filter.jobs;
+        EXPECT_EQ(preview.Request(), step.meanwhile) << step.zoom;
+        preview.Finish();
+        EXPECT_EQ(preview.Reductions(), std::set{step.reduction}) << step.zoom;
+        EXPECT_EQ(preview.Shown(), std::set{1});
+        EXPECT_EQ(preview.filter.jobs > jobs, step.meanwhile != PreviewContent::Finished) << step.zoom;
+    }
+}
+
 // Whatever comes in whatever order: each picture is whole, of values that were handed over, never older
 // than the one before; and the last is of the latest values.
 TEST(PreviewRenderer, ShowsWholePicturesOfValuesInTurnAndEndsWithTheLatest) {
@@ -207,10 +283,11 @@ TEST(PreviewRenderer, ShowsWholePicturesOfValuesInTurnAndEndsWithTheLatest) {
         int stamp = 0;
         int shown = 0;
         for (int step = 0; step < 200; ++step) {
-            switch (random() % 4) {
+            switch (random() % 5) {
             case 0: preview.renderer->SetValues(Stamp(++stamp)); break;
             case 1: preview.viewport.SetScrollOffset({-static_cast<int>(random() % 1400), 0}); break;
             case 2: preview.filter.OnTimer(); break;
+            case 3: preview.held = random() % 2 == 0; break;
             default:
                 if (preview.Paint() != PreviewContent::Finished) break;
                 const std::set<int> reds = preview.Shown();

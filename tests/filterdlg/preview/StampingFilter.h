@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <new>
 
 #include "support/Retouch.h"
@@ -18,7 +19,8 @@ public:
         work = [this](CImageTile& tile, const CValueDataList& values) {
             ++jobs;
             // The quick image is filtered on the window's thread.
-            while (stalled && tile.GetOwner().GetScale() > 0.125F) SleepMs(1);
+            while ((stalled || tile.GetIndex() >= stalledFrom) && tile.GetOwner().GetScale() > 0.125F)
+                SleepMs(1);
             if (failing) throw std::bad_alloc();
             const auto red = tile.GetColorPlanes<std::uint8_t>()[0];
             std::fill_n(red.Data(), red.Width() * red.Height(), values.GetValue(param::kThreshold));
@@ -27,6 +29,7 @@ public:
 
     std::atomic<int> jobs = 0;
     std::atomic<bool> stalled = false;
+    std::atomic<int> stalledFrom = std::numeric_limits<int>::max();  // the tiles of this index and above
     std::atomic<bool> failing = false;
 };
 

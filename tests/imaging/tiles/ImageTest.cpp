@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "imaging/tiles/Subsample.h"
 #include "support/MemoryImageProvider.h"
 
 namespace vx::test {
@@ -150,6 +151,33 @@ TEST(ImageCache, AReducedPixelIsTheMiddleOfItsBlock) {
     ExpectReducedSamples<std::uint8_t>(0.125f, 8);
     ExpectReducedSamples<std::uint8_t>(0.38f, 3);  // the step rounds up and overshoots the picture
     ExpectReducedSamples<std::uint16_t>(0.25f, 4);
+}
+
+// Worked by hand: a block cut short by an edge is the mean of what it has, and halves go up.
+TEST(AverageBlocks, EachSampleIsTheMeanOfItsBlockAndEdgeBlocksOfWhatTheyHave) {
+    TPlane<std::uint8_t> source({5, 3});
+    const std::uint8_t samples[3][5] = {{0, 1, 2, 3, 255}, {4, 5, 6, 7, 254}, {8, 9, 10, 12, 0}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) source.View().At(x, y) = samples[y][x];
+    const struct {
+        int factor;
+        Size size;
+        std::vector<int> expected;  // row by row
+    } cases[] = {
+        {1, {5, 3}, {0, 1, 2, 3, 255, 4, 5, 6, 7, 254, 8, 9, 10, 12, 0}},
+        {2, {3, 2}, {3, 5, 255, 9, 11, 0}},  // 10 / 4 = 2.5 goes up; (255 + 254) / 2 = 254.5 too
+        {4, {2, 1}, {6, 170}},               // 67 / 12 = 5.6; 509 / 3 = 169.7
+        {8, {1, 1}, {38}},                   // 576 / 15 = 38.4: one block, larger than the plane
+    };
+    for (const auto& c : cases) {
+        TPlane<std::uint8_t> target(ReducedSize(source.GetSize(), c.factor));
+        ASSERT_EQ(target.GetSize(), c.size) << c.factor;
+        AverageBlocks(source.View(), c.factor, target.View());
+        std::vector<int> got;
+        for (int y = 0; y < c.size.height; ++y)
+            for (int x = 0; x < c.size.width; ++x) got.push_back(target.View().At(x, y));
+        EXPECT_EQ(got, c.expected) << "by " << c.factor;
+    }
 }
 
 TEST(ImageCache, ReducesFromTheFullSizeCopyElseFromALargerOneElseFromTheSource) {
