@@ -74,8 +74,8 @@ bool CPreviewRenderer::HoldsUnshownResults() const {
 }
 
 bool CPreviewRenderer::GivesUpFrame() const {
-    constexpr int kHalf = 50;
-    return m_valuesWait && !m_gaveUpFrame && !m_isPointerHeld() && GetVisibleProgress() < kHalf &&
+    constexpr int kNearlyDone = 75;  // percent
+    return m_valuesWait && !m_gaveUpFrame && !m_isPointerHeld() && GetVisibleProgress() < kNearlyDone &&
            IsFrameUnderWay();
 }
 

@@ -27,11 +27,11 @@ enum class PreviewContent {
 // The visible tiles are filtered as one frame, with one set of values, and shown together. Values that come
 // while a frame is under way wait for it, so that a slider that keeps moving still shows pictures; the next
 // frame takes the latest of them. Once the pointer is let go, values that wait for a frame that is not yet
-// half done take its place at once: the user wants to see where the slider stopped. Not twice in a row, so
-// that a key that is held down still shows pictures. A filtered tile is dirty from the moment that its frame
-// begins until the frame's job for it has been collected; a bitmap that it has in between is an earlier
-// result. A clean tile holds its result in its colour planes, or in its next bitmap once the host has drawn
-// them there as the job was collected, until the frame is shown; and in its bitmap from then on.
+// three quarters done take its place at once: the user wants to see where the slider stopped. Not twice in a
+// row, so that a key that is held down still shows pictures. A filtered tile is dirty from the moment that
+// its frame begins until the frame's job for it has been collected; a bitmap that it has in between is an
+// earlier result. A clean tile holds its result in its colour planes, or in its next bitmap once the host has
+// drawn them there as the job was collected, until the frame is shown; and in its bitmap from then on.
 class CPreviewRenderer : private CImageFilterHandler {
 public:
     // The first three must outlive this object. `onProgress` hears that tiles have finished or failed;

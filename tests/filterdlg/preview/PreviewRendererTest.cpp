@@ -209,13 +209,13 @@ TEST(PreviewRenderer, ValuesThatComeWhileAFrameIsUnderWayWaitForIt) {
     EXPECT_EQ(preview.Shown(), std::set{3});
 }
 
-// Let go, the slider wants the picture of where it stopped; dragged or not, a frame that is more than half
+// Let go, the slider wants the picture of where it stopped; dragged or not, a frame that is three quarters
 // done is worth finishing.
 TEST(PreviewRenderer, OnceThePointerIsLetGoTheLatestValuesTakeOverAFrameFarFromDone) {
     const struct {
         int tilesDone;  // of six, when the slider is let go at 3
         int firstShown;
-    } cases[] = {{1, 3}, {3, 2}, {4, 2}};
+    } cases[] = {{1, 3}, {4, 3}, {5, 2}};
     for (const auto& c : cases) {
         Preview preview(kThreeByTwoTiles);
         preview.viewport.SetZoom(25);
