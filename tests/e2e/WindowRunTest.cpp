@@ -1,5 +1,6 @@
 // What a run with the main window does to the picture, the stored settings and the host's process.
 
+#include <cmath>
 #include <cstring>
 
 #include "e2e/WindowTest.h"
@@ -39,6 +40,9 @@ public:
                 if (Matches(picture, {x, y})) return true;
         return false;
     }
+
+    Size GetSize() const { return m_size; }
+    RGBQUAD At(Point point) const { return m_pixels[point.y * m_size.width + point.x]; }
 
     bool operator==(const CScreenshot& other) const {
         return m_size == other.m_size &&
@@ -164,6 +168,72 @@ TEST_F(WindowRun, ThePreviewAtActualSizeShowsThePixelsOfTheFinalRender) {
         main.PressOK();
     });
     EXPECT_TRUE(result == strong);
+}
+
+// Accurate at a small zoom draws quarter-size bitmaps of the full-size tiles. At 100 % the filtered tiles and
+// the unfiltered ones under the mouse button show every pixel again.
+TEST_F(WindowRun, AfterAccurateAtTheOpeningZoomThePreviewAtActualSizeIsSharpAgain) {
+    StorePreference(pref::kPreviewMode, static_cast<int>(PreviewMode::Accurate));
+    // It opens at about 20 %. The skin's blotches are squares of 4 pixels, which a quarter-size bitmap would
+    // show as they are, were it not for a chequer of single pixels.
+    Document original = MakeSkin({2400, 2000});
+    for (int y = 0; y < 2000; ++y)
+        for (int x = 0; x < 2400; ++x)
+            original.colors[0].Set(x, y, original.colors[0].Get(x, y) + (x + y) % 2);
+    const Document brighter = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}}});
+    ForgetLastUsed();
+
+    // The mean of the middle of the picture, which the middle 40 x 40 pixels of the view show at that zoom.
+    const auto middle = [](const Document& picture, int channel) {
+        long sum = 0;
+        for (int y = 900; y < 1100; ++y)
+            for (int x = 1100; x < 1300; ++x) sum += picture.colors[channel].Get(x, y);
+        return static_cast<double>(sum) / (200 * 200);
+    };
+    ASSERT_GT(middle(brighter, 0) - middle(original, 0), 2.5);
+
+    Document result = original;
+    RunWindow(result, [&](MainWindow main) {
+        const HWND view = main.GetView();
+        const auto showsMiddleOf = [&](const Document& picture) {
+            const CScreenshot shown(view);
+            const Point centre{shown.GetSize().width / 2, shown.GetSize().height / 2};
+            for (int channel = 0; channel < 3; ++channel) {
+                double sum = 0;
+                for (int y = -20; y < 20; ++y) {
+                    for (int x = -20; x < 20; ++x) {
+                        const RGBQUAD pixel = shown.At(centre + Point{x, y});
+                        sum += channel == 0 ? pixel.rgbRed : channel == 1 ? pixel.rgbGreen : pixel.rgbBlue;
+                    }
+                }
+                if (std::abs(sum / (40 * 40) - middle(picture, channel)) > 1) return false;
+            }
+            return true;
+        };
+        main.SetSlider(L"Brightness", 4);
+        main.user.WaitUntil("the brighter picture at the opening zoom",
+                            [&] { return showsMiddleOf(brighter); });
+        main.user.MoveTo(view);
+        main.user.Press();
+        main.user.WaitUntil("the picture as it was at the opening zoom",
+                            [&] { return showsMiddleOf(original); });
+        main.user.Release();
+
+        main.user.PressKey('0', {VK_CONTROL, VK_MENU});
+        main.user.WaitUntil("every pixel of the result at 100 %", [&] {
+            const CScreenshot shown(view);
+            return shown.IsPartOf(brighter) && !shown.IsPartOf(original);
+        });
+        main.user.MoveTo(view);
+        main.user.Press();
+        main.user.WaitUntil("every pixel of the picture as it was, under the mouse button", [&] {
+            const CScreenshot shown(view);
+            return shown.IsPartOf(original) && !shown.IsPartOf(brighter);
+        });
+        main.user.Release();
+        main.PressOK();
+    });
+    EXPECT_TRUE(result == brighter);
 }
 
 TEST_F(WindowRun, ClosingWhileTilesAreFilteredLeavesNothingBehind) {
