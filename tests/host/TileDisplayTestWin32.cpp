@@ -8,6 +8,13 @@
 namespace vx::test {
 namespace {
 
+// A bitmap of 200 x 100 to draw tiles into and read back.
+struct CMemoryScreen {
+    UniqueMemoryDc dc{CreateCompatibleDC(nullptr)};
+    UniqueBitmap pixels = WinControlDC(dc.get()).CreateDibSection24({200, 100});
+    CSelectedObject selected{dc.get(), pixels.get()};
+};
+
 TEST(TileDisplay, DrawsThroughTheHostOnceAndThenFromTheBitmap) {
     const Size size{40, 20};
     devhost::Document document = devhost::Document::Blank(devhost::ColorModel::Rgb, size, 16);
@@ -17,10 +24,9 @@ TEST(TileDisplay, DrawsThroughTheHostOnceAndThenFromTheBitmap) {
     for (int i = 0; i < 3; ++i) document.colors[i].Set(30, 15, 10 * (i + 1) * 128);
     document.Select({0, 0, 40, 10});
 
-    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    WinControlDC screen(dc.get());
-    const UniqueBitmap pixels = screen.CreateDibSection24({200, 100});
-    const CSelectedObject selected(dc.get(), pixels.get());
+    const CMemoryScreen memory;
+    const HDC dc = memory.dc.get();
+    WinControlDC screen(dc);
 
     static int displayCalls;
     static abi::OSErr displayError;
@@ -41,15 +47,15 @@ TEST(TileDisplay, DrawsThroughTheHostOnceAndThenFromTheBitmap) {
 
                   displayError = abi::kNoError;
                   EXPECT_EQ(provider.DrawTile(screen, tile, {.x = 16}, false), (Rect{20, 0, 40, 20}));
-                  EXPECT_EQ(GetPixel(dc.get(), 25, 7), kMarker);
-                  EXPECT_NE(GetPixel(dc.get(), 30, 15), kMarker) << "not selected";
-                  EXPECT_NE(GetPixel(dc.get(), 23, 15), GetPixel(dc.get(), 24, 15))
+                  EXPECT_EQ(GetPixel(dc, 25, 7), kMarker);
+                  EXPECT_NE(GetPixel(dc, 30, 15), kMarker) << "not selected";
+                  EXPECT_NE(GetPixel(dc, 23, 15), GetPixel(dc, 24, 15))
                       << "the chequerboard is aligned with the picture, not with the tile";
-                  EXPECT_EQ(GetPixel(dc.get(), 19, 7), RGB(0, 0, 0)) << "the left border is not drawn";
+                  EXPECT_EQ(GetPixel(dc, 19, 7), RGB(0, 0, 0)) << "the left border is not drawn";
                   EXPECT_FALSE(tile.HasColor());
 
                   EXPECT_EQ(provider.DrawTile(screen, tile, {100, 50, 200}, false), (Rect{108, 50, 148, 90}));
-                  EXPECT_EQ(GetPixel(dc.get(), 100 + 2 * 9, 50 + 2 * 7), kMarker);
+                  EXPECT_EQ(GetPixel(dc, 100 + 2 * 9, 50 + 2 * 7), kMarker);
                   EXPECT_EQ(displayCalls, 2);
 
                   provider.DrawTile(screen, tile, {}, true);
@@ -73,10 +79,9 @@ TEST(TileDisplay, AReducedBitmapHoldsTheMeanOfEachSquareAndCoversTheSamePlace) {
     }
     document.Select({0, 0, 40, 8});
 
-    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    WinControlDC screen(dc.get());
-    const UniqueBitmap pixels = screen.CreateDibSection24({200, 100});
-    const CSelectedObject selected(dc.get(), pixels.get());
+    const CMemoryScreen memory;
+    const HDC dc = memory.dc.get();
+    WinControlDC screen(dc);
 
     static int hostPixels;
     hostPixels = 0;
@@ -95,17 +100,17 @@ TEST(TileDisplay, AReducedBitmapHoldsTheMeanOfEachSquareAndCoversTheSamePlace) {
             EXPECT_EQ(hostPixels, 5 * 5);
             for (int square = 0; square < 5; ++square) {
                 const int red = 10 * (5 + square) + 1;
-                EXPECT_EQ(GetPixel(dc.get(), 5 + square, 0), RGB(red, 1, 50)) << square;
-                EXPECT_EQ(GetPixel(dc.get(), 5 + square, 1), RGB(red, 21, 50)) << square;
+                EXPECT_EQ(GetPixel(dc, 5 + square, 0), RGB(red, 1, 50)) << square;
+                EXPECT_EQ(GetPixel(dc, 5 + square, 1), RGB(red, 21, 50)) << square;
             }
             // Not selected: the chequerboard's squares are 8 of the bitmap's pixels, from the picture's
             // corner, and so white for the first three of the tile's and grey for the other two.
-            EXPECT_EQ(GetPixel(dc.get(), 7, 4), RGB(255, 255, 255));
-            EXPECT_EQ(GetPixel(dc.get(), 8, 4), RGB(204, 204, 204));
+            EXPECT_EQ(GetPixel(dc, 7, 4), RGB(255, 255, 255));
+            EXPECT_EQ(GetPixel(dc, 8, 4), RGB(204, 204, 204));
 
             // From the bitmap, at a zoom that wants a full one: the same place, no drawing by the host.
             EXPECT_EQ(provider.DrawTile(screen, tile, {.x = 16, .y = 20}, false), (Rect{20, 20, 40, 40}));
-            EXPECT_EQ(GetPixel(dc.get(), 20 + 4 * 3 + 2, 20 + 2), RGB(81, 1, 50));
+            EXPECT_EQ(GetPixel(dc, 20 + 4 * 3 + 2, 20 + 2), RGB(81, 1, 50));
             EXPECT_EQ(hostPixels, 5 * 5);
             return abi::kNoError;
         });
