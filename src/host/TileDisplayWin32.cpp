@@ -120,7 +120,8 @@ FloatRect PlaceOnScreen(const Rect& source, const TilePlacement& at) {
 
 }  // namespace
 
-// A reduced bitmap covers the same part of the screen as a full one.
+// A reduced bitmap covers the same part of the screen as a full one. A cached bitmap coarser than the
+// placement wants is not drawn: it would look blocky.
 Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const TilePlacement& placement,
                                     bool rebuild) {
     const Rect shown = GetShownRect(tile);
@@ -128,7 +129,7 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const
     const auto source = [&](int reduction) { return Rect::At({}, ReducedSize(shown.GetSize(), reduction)); };
 
     const auto* cached = static_cast<const CScreenBitmap*>(tile.GetBitmap());
-    if (cached && !rebuild) {
+    if (cached && !rebuild && cached->GetReduction() <= placement.reduction) {
         if (target.BeginBitmapTarget(cached->Get()))
             target.EndBitmapTarget(source(cached->GetReduction()), onScreen);
         return onScreen.Rounded();
@@ -140,10 +141,13 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const
             MakeBitmap(target, tile.TakeBitmap(), source(reduction).GetSize(), reduction);
         const HBITMAP handle = static_cast<const CScreenBitmap&>(*bitmap).Get();
         if (!handle || !target.BeginBitmapTarget(handle)) return onScreen.Rounded();
-        const abi::OSErr error = DisplayTilePixels(*m_record, tile, reduction, target.GetDC());
+        // After a failure the bitmap holds what it held before, or nothing, and the tile is left undrawn; the
+        // planes stay, so that the next paint can try again.
+        if (DisplayTilePixels(*m_record, tile, reduction, target.GetDC())) {
+            target.CancelBitmapTarget();
+            return onScreen.Rounded();
+        }
         target.EndBitmapTarget(source(reduction), onScreen);
-        // After a failure the planes stay, so that the next paint can try again.
-        if (error) return onScreen.Rounded();
         tile.FreeColor();
         tile.SetBitmap(std::move(bitmap));
     }

@@ -68,6 +68,32 @@ private:
     const RGBQUAD* m_pixels = nullptr;
 };
 
+// The mean of one channel of the middle 200 x 200 pixels of a picture.
+double MeanOfMiddle(const Document& picture, int channel) {
+    const Point centre{picture.GetSize().width / 2, picture.GetSize().height / 2};
+    long sum = 0;
+    for (int y = centre.y - 100; y < centre.y + 100; ++y)
+        for (int x = centre.x - 100; x < centre.x + 100; ++x) sum += picture.colors[channel].Get(x, y);
+    return static_cast<double>(sum) / (200 * 200);
+}
+
+// The middle 40 x 40 pixels of the view, at a zoom of 20 %, show the middle of the picture within 1.
+bool ShowsMiddleOf(HWND view, const Document& picture) {
+    const CScreenshot shown(view);
+    const Point centre{shown.GetSize().width / 2, shown.GetSize().height / 2};
+    for (int channel = 0; channel < 3; ++channel) {
+        double sum = 0;
+        for (int y = -20; y < 20; ++y) {
+            for (int x = -20; x < 20; ++x) {
+                const RGBQUAD pixel = shown.At(centre + Point{x, y});
+                sum += channel == 0 ? pixel.rgbRed : channel == 1 ? pixel.rgbGreen : pixel.rgbBlue;
+            }
+        }
+        if (std::abs(sum / (40 * 40) - MeanOfMiddle(picture, channel)) > 1) return false;
+    }
+    return true;
+}
+
 // Looks for a second or so.
 bool SeesMoreThreadsThan(int count) {
     for (int look = 0; look < 200; ++look, Sleep(5))
@@ -183,33 +209,12 @@ TEST_F(WindowRun, AfterAccurateAtTheOpeningZoomThePreviewAtActualSizeIsSharpAgai
     const Document brighter = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}}});
     ForgetLastUsed();
 
-    // The mean of the middle of the picture, which the middle 40 x 40 pixels of the view show at that zoom.
-    const auto middle = [](const Document& picture, int channel) {
-        long sum = 0;
-        for (int y = 900; y < 1100; ++y)
-            for (int x = 1100; x < 1300; ++x) sum += picture.colors[channel].Get(x, y);
-        return static_cast<double>(sum) / (200 * 200);
-    };
-    ASSERT_GT(middle(brighter, 0) - middle(original, 0), 2.5);
+    ASSERT_GT(MeanOfMiddle(brighter, 0) - MeanOfMiddle(original, 0), 2.5);
 
     Document result = original;
     RunWindow(result, [&](MainWindow main) {
         const HWND view = main.GetView();
-        const auto showsMiddleOf = [&](const Document& picture) {
-            const CScreenshot shown(view);
-            const Point centre{shown.GetSize().width / 2, shown.GetSize().height / 2};
-            for (int channel = 0; channel < 3; ++channel) {
-                double sum = 0;
-                for (int y = -20; y < 20; ++y) {
-                    for (int x = -20; x < 20; ++x) {
-                        const RGBQUAD pixel = shown.At(centre + Point{x, y});
-                        sum += channel == 0 ? pixel.rgbRed : channel == 1 ? pixel.rgbGreen : pixel.rgbBlue;
-                    }
-                }
-                if (std::abs(sum / (40 * 40) - middle(picture, channel)) > 1) return false;
-            }
-            return true;
-        };
+        const auto showsMiddleOf = [&](const Document& picture) { return ShowsMiddleOf(view, picture); };
         main.SetSlider(L"Brightness", 4);
         main.user.WaitUntil("the brighter picture at the opening zoom",
                             [&] { return showsMiddleOf(brighter); });
@@ -217,9 +222,14 @@ TEST_F(WindowRun, AfterAccurateAtTheOpeningZoomThePreviewAtActualSizeIsSharpAgai
         main.user.Press();
         main.user.WaitUntil("the picture as it was at the opening zoom",
                             [&] { return showsMiddleOf(original); });
+        // Zoomed in with the button held, the picture as it was shows every pixel too.
+        main.user.PressKey('0', {VK_CONTROL, VK_MENU});
+        main.user.WaitUntil("every pixel of the picture as it was at 100 %, under the mouse button", [&] {
+            const CScreenshot shown(view);
+            return shown.IsPartOf(original) && !shown.IsPartOf(brighter);
+        });
         main.user.Release();
 
-        main.user.PressKey('0', {VK_CONTROL, VK_MENU});
         main.user.WaitUntil("every pixel of the result at 100 %", [&] {
             const CScreenshot shown(view);
             return shown.IsPartOf(brighter) && !shown.IsPartOf(original);
@@ -231,6 +241,29 @@ TEST_F(WindowRun, AfterAccurateAtTheOpeningZoomThePreviewAtActualSizeIsSharpAgai
             return shown.IsPartOf(original) && !shown.IsPartOf(brighter);
         });
         main.user.Release();
+        main.PressOK();
+    });
+    EXPECT_TRUE(result == brighter);
+}
+
+// A matte is shown at a level of its own. Taking it off while a frame of it is under way shows the values
+// that the switch made, at the full size, and not those of the frame.
+TEST_F(WindowRun, TakingTheMatteOffWhileAFrameIsUnderWayShowsTheLatestValues) {
+    StorePreference(pref::kPreviewMode, static_cast<int>(PreviewMode::Accurate));
+    StorePreference(pref::kThreadCount, 1);            // so that a frame takes a while
+    const Document original = MakeSkin({2400, 2000});  // it opens at about 20 %
+    const Document brighter = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 4}}});
+    ForgetLastUsed();
+    ASSERT_GT(MeanOfMiddle(brighter, 0) - MeanOfMiddle(original, 0), 2.5);
+
+    Document result = original;
+    RunWindow(result, [&](MainWindow main) {
+        const HWND view = main.GetView();
+        main.user.PressKey('W', {VK_CONTROL, VK_SHIFT});
+        main.SetSlider(L"Brightness", 4);
+        main.user.PressKey('N', {VK_CONTROL, VK_SHIFT});
+        main.user.WaitUntil("the brighter picture without the matte",
+                            [&] { return ShowsMiddleOf(view, brighter); });
         main.PressOK();
     });
     EXPECT_TRUE(result == brighter);

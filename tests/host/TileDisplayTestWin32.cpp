@@ -60,6 +60,18 @@ TEST(TileDisplay, DrawsThroughTheHostOnceAndThenFromTheBitmap) {
 
                   provider.DrawTile(screen, tile, {}, true);
                   EXPECT_EQ(displayCalls, 3);
+
+                  // The bitmap is drawn over when the tile is remade. When the host fails at that, the old
+                  // picture must not reach the screen: the tile is left as it was before it was drawn.
+                  constexpr COLORREF kUndrawn = RGB(1, 2, 3);
+                  const UniqueBrush undrawn(CreateSolidBrush(kUndrawn));
+                  const RECT place{130, 0, 200, 50};
+                  FillRect(dc, &place, undrawn.get());
+                  displayError = abi::kOutOfMemory;
+                  provider.DrawTile(screen, tile, {.x = 130}, true);
+                  EXPECT_EQ(displayCalls, 4);
+                  EXPECT_EQ(GetPixel(dc, 130 + 9, 7), kUndrawn);
+                  EXPECT_TRUE(tile.HasColor() && !tile.HasBitmap());
                   return abi::kNoError;
               });
 }
@@ -108,10 +120,19 @@ TEST(TileDisplay, AReducedBitmapHoldsTheMeanOfEachSquareAndCoversTheSamePlace) {
             EXPECT_EQ(GetPixel(dc, 7, 4), RGB(255, 255, 255));
             EXPECT_EQ(GetPixel(dc, 8, 4), RGB(204, 204, 204));
 
-            // From the bitmap, at a zoom that wants a full one: the same place, no drawing by the host.
-            EXPECT_EQ(provider.DrawTile(screen, tile, {.x = 16, .y = 20}, false), (Rect{20, 20, 40, 40}));
-            EXPECT_EQ(GetPixel(dc, 20 + 4 * 3 + 2, 20 + 2), RGB(81, 1, 50));
+            // From the bitmap, elsewhere: the same size of place, no drawing by the host.
+            EXPECT_EQ(
+                provider.DrawTile(screen, tile, {.x = 4, .y = 20, .zoomPercent = 25, .reduction = 4}, false),
+                (Rect{5, 20, 10, 25}));
+            EXPECT_EQ(GetPixel(dc, 5 + 3, 20), RGB(81, 1, 50));
             EXPECT_EQ(hostPixels, 5 * 5);
+
+            // At a zoom that wants a full bitmap the reduced one would look blocky: the host draws the tile
+            // again, and every pixel shows as it is.
+            EXPECT_EQ(provider.DrawTile(screen, tile, {.x = 16, .y = 40}, false), (Rect{20, 40, 40, 60}));
+            EXPECT_EQ(hostPixels, 5 * 5 + 20 * 20);
+            EXPECT_EQ(GetPixel(dc, 20 + 4 * 3 + 2, 40 + 2), RGB(80, 0, 50));
+            EXPECT_EQ(GetPixel(dc, 20 + 4 * 3 + 3, 40 + 2), RGB(82, 2, 50));
             return abi::kNoError;
         });
 }

@@ -31,13 +31,14 @@ CImageView::CImageView(CGenericControl* parent, CImageDataProvider& source, CIma
       m_levels(source),
       m_viewport(source.GetSize(), m_levels.GetZoomLimit()),
       m_renderer(
-          m_levels, m_viewport, filter, [this] { OnProgress(); },
+          m_levels, m_viewport, filter, [this](bool complete) { OnProgress(complete); },
           [this] { return GetDialog() && GetDialog()->GetCapturedControl(); }) {
     SetHeight(kPreferredHeight);
 }
 
 void CImageView::SetImageReady() {
     m_imageReady = true;
+    m_renderer.RequestVisibleTiles();
     Invalidate(false);
 }
 
@@ -90,8 +91,10 @@ void CImageView::CenterOn(Point picturePoint) {
     RedrawAll();
 }
 
+// While the unfiltered picture is panned, nothing is filtered for the places that it passes.
 void CImageView::RedrawAll() {
     m_renderer.Retry();
+    if (m_imageReady && !ShowsUnfiltered()) m_renderer.RequestVisibleTiles();
     Invalidate();
     RedrawCompanions();
 }
@@ -103,6 +106,7 @@ void CImageView::RedrawCompanions() {
 
 void CImageView::SetRect(const Rect& rect) {
     m_viewport.SetClientSize(rect.GetSize());
+    if (m_imageReady && !ShowsUnfiltered()) m_renderer.RequestVisibleTiles();
     CGenericButton::SetRect(rect);
     RedrawCompanions();
 }
@@ -149,21 +153,21 @@ void CImageView::PaintSecondHalf(ControlDraw& dc, CPreviewPainter& painter) {
     if (meltsIntoBackground)
         dc.FillRect(half, matte == MaskMatte::White ? dc.GetFullWhiteColor() : dc.GetBlackColor());
 
-    if (!ShowsUnfiltered()) m_renderer.RequestVisibleTiles();
-    const PreviewContent content =
-        ShowsUnfiltered() ? PreviewContent::Unfiltered : m_renderer.PrepareContent();
+    const PreviewContent content = ShowsUnfiltered() ? PreviewContent::Unfiltered : m_renderer.GetContent();
     PreviewLevel& level = m_renderer.GetLevel();
     Rect picture;
+    bool drewResults = false;
     switch (content) {
     case PreviewContent::Finished:
+        drewResults = std::ranges::any_of(m_renderer.GetVisibleTiles(level.after), &CImageTile::HasColor);
         picture = painter.DrawTiles(level.after, half, true);
-        m_renderer.OnFrameShown();
         break;
     case PreviewContent::Previous: picture = painter.DrawTiles(level.after, half, false); break;
     case PreviewContent::Quick: picture = painter.DrawTiles(m_levels.GetQuickImage(), half, true); break;
     case PreviewContent::Unfiltered: picture = painter.DrawTiles(level.before, half, false); break;
     }
     if (!meltsIntoBackground) painter.DrawPictureFrame(picture, half);
+    if (drewResults) m_renderer.OnResultsDrawn();
 }
 
 // The box stays up to show "100%" once, if jobs are still under way when the visible tiles are done. Without
@@ -179,9 +183,9 @@ void CImageView::PaintOverlays(CPreviewPainter& painter) {
     if (m_labelFade > 0) painter.DrawSplitLabels(m_labelFade * kLabelAlpha / kLabelFadeStart);
 }
 
-void CImageView::OnProgress() {
+void CImageView::OnProgress(bool complete) {
     const int progress = m_renderer.GetVisibleProgress();
-    if (progress == 100 || m_renderer.HasFailed())
+    if (complete || progress == 100 || m_renderer.HasFailed())
         Invalidate();
     else if (progress - m_lastProgress >= kProgressPerRedraw)
         RedrawStatus();

@@ -78,7 +78,7 @@ private:
     bool ShowsUnfiltered() const { return m_pan && IsCaptured() && m_pan->showsUnfiltered; }
 
     void OnTimer() override;
-    void OnProgress();
+    void OnProgress(bool complete);
     void RedrawStatus();
     void EndPan();
     void RedrawCompanions();

@@ -21,6 +21,10 @@ constexpr FourCCId kMaskParameters[] = {param::kMaskHue,      param::kMaskSatura
                                         param::kMaskLatitude, param::kMaskOpacity,    param::kMaskFuzziness,
                                         param::kMaskMatte};
 
+MaskMatte MatteOf(const CValueDataList& values) {
+    return values.IsOn(param::kApplyMask) ? values.GetValueAs<MaskMatte>(param::kMaskMatte) : MaskMatte::None;
+}
+
 bool HasResult(const CImageTile* tile) {
     return !tile->IsDirty();
 }
@@ -28,12 +32,13 @@ bool HasResult(const CImageTile* tile) {
 }  // namespace
 
 CPreviewRenderer::CPreviewRenderer(CPreviewLevels& levels, const CViewport& viewport, CImageFilter& filter,
-                                   std::function<void()> onProgress, std::function<bool()> isPointerHeld)
+                                   std::function<void(bool)> onProgress, std::function<bool()> isPointerHeld)
     : m_levels(levels),
       m_viewport(viewport),
       m_filter(filter),
       m_onProgress(std::move(onProgress)),
-      m_isPointerHeld(std::move(isPointerHeld)) {
+      m_isPointerHeld(std::move(isPointerHeld)),
+      m_frame(filter, viewport) {
     m_filter.AddListener(*this);
 }
 
@@ -46,24 +51,19 @@ bool CPreviewRenderer::SetValues(const CValueDataList& values) {
     const CValueDataList changed = m_values.empty() ? values : CollectChangedValues(m_values, values);
     if (changed.empty()) return false;
 
-    // What can throw comes first, so that the results and the values never part company.
-    CValueDataList copy = values;
-    if (!IsFrameUnderWay()) m_filter.SetValues(values);
+    // Decided once, before anything changes: the matte among the values may change the level.
+    const bool wait = m_frame.KeepsWaiting(GetLevelFor(values));
+    CValueDataList copy = values;  // what can throw comes first, so that the frame and the values agree
+    if (!wait) m_frame.Begin(values, GetLevelFor(values));
     m_values = std::move(copy);
+    if (wait)
+        m_frame.SetWaitingValues();
+    else
+        OutdateResults();
     const bool maskChanged =
         std::ranges::any_of(kMaskParameters, [&](FourCCId id) { return changed.FindValue(id) != nullptr; });
     m_wantsQuickImage = GetMatte() != MaskMatte::None && (maskChanged || m_wantsQuickImage);
-
-    m_valuesWait = IsFrameUnderWay();
-    if (!m_valuesWait) OutdateResults();
     return true;
-}
-
-// The frame's tiles have jobs that are pending, running or not yet taken.
-bool CPreviewRenderer::IsFrameUnderWay() const {
-    return std::ranges::any_of(GetVisibleTiles(GetLevel().after), [&](const CImageTile* tile) {
-        return m_queuedSinceChange.contains(tile) && HasJob(*tile);
-    });
 }
 
 // Finished tiles that are still to be drawn.
@@ -73,33 +73,71 @@ bool CPreviewRenderer::HoldsUnshownResults() const {
     });
 }
 
+// Every visible tile has a result that can be drawn at this zoom.
+bool CPreviewRenderer::IsComplete() const {
+    const CImage& image = GetLevel().after;
+    return std::ranges::all_of(GetVisibleTiles(GetLevel().after), [&](const CImageTile* tile) {
+        return HasResult(tile) && (tile->HasColor() || IsSharpEnough(tile->GetNextBitmap(), image) ||
+                                   (!tile->HasNextBitmap() && IsSharpEnough(tile->GetBitmap(), image)));
+    });
+}
+
+// Shows a complete frame from the tiles' bitmaps, and tells whether there was one.
+bool CPreviewRenderer::Present() {
+    if (m_values.empty() || !IsComplete()) return false;
+    m_wantsQuickImage = false;
+    m_frame.SetFollowsGivenUpFrame(false);
+    for (CImageTile* tile : GetVisibleTiles(GetLevel().after))
+        if (tile->HasNextBitmap()) tile->ShowNextBitmap();
+    return true;
+}
+
 bool CPreviewRenderer::GivesUpFrame() const {
     constexpr int kNearlyDone = 75;  // percent
-    return m_valuesWait && !m_gaveUpFrame && !m_isPointerHeld() && GetVisibleProgress() < kNearlyDone &&
-           IsFrameUnderWay();
+    return !m_frame.FollowsGivenUpFrame() && !m_isPointerHeld() && GetVisibleProgress() < kNearlyDone &&
+           m_frame.IsUnderWay();
+}
+
+// Values that wait go on when the frame that they wait for is no longer shown, is done and drawn, or is
+// given up for them.
+bool CPreviewRenderer::BeginsNextFrame() {
+    if (!m_frame.HasWaitingValues()) return false;
+    if (m_frame.GetLevel() != &GetLevel()) return true;
+    if (GivesUpFrame()) {
+        m_frame.SetFollowsGivenUpFrame(true);
+        return true;
+    }
+    return !m_frame.IsUnderWay() && !HoldsUnshownResults();
 }
 
 void CPreviewRenderer::BeginFrame() {
-    m_filter.SetValues(m_values);
-    m_valuesWait = false;
+    m_frame.Begin(m_values, GetLevel());
     OutdateResults();
 }
 
-void CPreviewRenderer::OnFrameShown() {
-    if (m_valuesWait) RequestVisibleTiles();
+void CPreviewRenderer::OnResultsDrawn() {
+    if (m_frame.HasWaitingValues()) RequestVisibleTiles();
 }
 
 MaskMatte CPreviewRenderer::GetMatte() const {
-    return m_values.IsOn(param::kApplyMask) ? m_values.GetValueAs<MaskMatte>(param::kMaskMatte)
-                                            : MaskMatte::None;
+    return MatteOf(m_values);
 }
 
 bool CPreviewRenderer::PrefersReducedLevel() const {
-    return m_mode == PreviewMode::Fast || !m_levels.HasFullResolution() || GetMatte() != MaskMatte::None;
+    return PrefersReducedLevelFor(m_values);
+}
+
+bool CPreviewRenderer::PrefersReducedLevelFor(const CValueDataList& values) const {
+    return m_mode == PreviewMode::Fast || !m_levels.HasFullResolution() || MatteOf(values) != MaskMatte::None;
 }
 
 PreviewLevel& CPreviewRenderer::GetLevel() const {
-    return m_levels.GetLevelForZoom(m_viewport.GetZoom(), PrefersReducedLevel());
+    return GetLevelFor(m_values);
+}
+
+// The level that shows these values.
+PreviewLevel& CPreviewRenderer::GetLevelFor(const CValueDataList& values) const {
+    return m_levels.GetLevelForZoom(m_viewport.GetZoom(), PrefersReducedLevelFor(values));
 }
 
 std::vector<CImageTile*> CPreviewRenderer::GetVisibleTiles(CImage& image) const {
@@ -114,42 +152,43 @@ int CPreviewRenderer::GetBitmapReduction(const CImage& image) const {
 }
 
 void CPreviewRenderer::RequestVisibleTiles() {
+    Update();
+}
+
+bool CPreviewRenderer::Update() {
     ReleaseUnseenTiles();
     RefineCoarseBitmaps();
-    if (m_values.empty() || HasFailed()) return;
-    if (GivesUpFrame()) {
-        m_gaveUpFrame = true;
+    if (m_values.empty() || HasFailed()) return false;
+    const bool presented = Present();
+    if (BeginsNextFrame())
         BeginFrame();
-    } else if (m_valuesWait && !IsFrameUnderWay() && !HoldsUnshownResults()) {
-        BeginFrame();
-    }
+    else if (!m_frame.HasWaitingValues())
+        m_frame.MoveTo(GetLevel());
     if (!GuardBoundary("queueing the preview's tiles", [&] { QueueVisibleTiles(); }))
         m_failures = kMaxFailures;
+    if (m_wantsQuickImage && !IsComplete()) RenderQuickImage();
+    return presented;
 }
 
 void CPreviewRenderer::QueueVisibleTiles() {
-    for (CImageTile* tile : GetVisibleTiles(GetLevel().after)) {
-        if (HasResult(tile) || HasJob(*tile)) continue;
-        m_queuedSinceChange.insert(tile);
-        m_filter.QueueJob(*tile);
-        m_filter.Run();
-    }
+    if (m_frame.GetLevel() != &GetLevel()) return;  // it waits to be given up
+    for (CImageTile* tile : GetVisibleTiles(GetLevel().after))
+        if (!HasResult(tile) && !HasJob(*tile)) m_frame.Queue(*tile);
 }
 
-PreviewContent CPreviewRenderer::PrepareContent() {
+PreviewContent CPreviewRenderer::GetContent() const {
+    const CImage& image = GetLevel().after;
     const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
-    if (std::ranges::all_of(tiles, HasResult)) {
-        m_wantsQuickImage = false;
-        m_gaveUpFrame = false;
-        for (CImageTile* tile : tiles)
-            if (tile->HasNextBitmap()) tile->ShowNextBitmap();
-        if (m_valuesWait && !HoldsUnshownResults()) RequestVisibleTiles();
-        return PreviewContent::Finished;
-    }
+    const bool presented = std::ranges::none_of(tiles, &CImageTile::HasNextBitmap);
+    if (!m_values.empty() && IsComplete() && presented) return PreviewContent::Finished;
     if (HasFailed()) return PreviewContent::Unfiltered;
-    if (m_wantsQuickImage && RenderQuickImage()) return PreviewContent::Quick;
-    return std::ranges::all_of(tiles, &CImageTile::HasBitmap) ? PreviewContent::Previous
-                                                              : PreviewContent::Unfiltered;
+    if (m_wantsQuickImage) {
+        const std::vector<CImageTile*> quick = GetVisibleTiles(m_levels.GetQuickImage());
+        if (!quick.empty() && std::ranges::all_of(quick, HasResult)) return PreviewContent::Quick;
+    }
+    const bool previous = std::ranges::all_of(
+        tiles, [&](const CImageTile* tile) { return IsSharpEnough(tile->GetBitmap(), image); });
+    return previous ? PreviewContent::Previous : PreviewContent::Unfiltered;
 }
 
 bool CPreviewRenderer::IsBusy() const {
@@ -173,7 +212,7 @@ void CPreviewRenderer::OnTileFinished() {
         for (CImageTile& tile : level.after.GetTiles()) {
             if (!m_filter.IsJobFinished(tile)) continue;
             m_filter.CancelJob(tile);
-            tile.SetDirty(!m_queuedSinceChange.contains(&tile));
+            tile.SetDirty(!m_frame.Holds(tile));
             if (HasResult(&tile) && &level == &GetLevel() && IsVisible(tile))
                 GuardBoundary("preparing a tile for the screen", [&] {
                     tile.GetOwner().GetDataProvider().PrepareNextBitmap(tile,
@@ -183,20 +222,23 @@ void CPreviewRenderer::OnTileFinished() {
         }
     }
     if (!collected) return;
-    RequestVisibleTiles();
-    m_onProgress();
+    m_onProgress(Update());
 }
 
 void CPreviewRenderer::OnJobsFailed() {
-    if (m_valuesWait) BeginFrame();
+    if (m_frame.HasWaitingValues()) BeginFrame();
     if (std::ranges::all_of(GetVisibleTiles(GetLevel().after), HasResult)) return;
     ++m_failures;
     RequestVisibleTiles();
-    m_onProgress();
+    m_onProgress(false);
 }
 
 bool CPreviewRenderer::IsVisible(const CImageTile& tile) const {
     return m_viewport.Shows(tile.GetRect(), tile.GetOwner().GetScale());
+}
+
+bool CPreviewRenderer::IsSharpEnough(const CTileBitmap* bitmap, const CImage& image) const {
+    return bitmap && bitmap->GetReduction() <= GetBitmapReduction(image);
 }
 
 bool CPreviewRenderer::HasJob(const CImageTile& tile) const {
@@ -214,7 +256,6 @@ void CPreviewRenderer::OutdateResults() noexcept {
     for (PreviewLevel& level : m_levels.GetAll())
         for (CImageTile& tile : level.after.GetTiles()) Outdate(tile);
     for (CImageTile& tile : m_levels.GetQuickImage().GetTiles()) Outdate(tile);
-    m_queuedSinceChange.clear();
     m_failures = 0;
 }
 
@@ -233,27 +274,20 @@ void CPreviewRenderer::ReleaseUnseenTiles() noexcept {
     }
 }
 
-// After zooming in, a bitmap that was made for a smaller zoom looks blurred. A result is filtered again,
-// which keeps the screen fluid; the blurred bitmaps stand in meanwhile. An unfiltered tile is only drawn
-// again.
+// After zooming in, a bitmap that was made for a smaller zoom would look blocky, and is never drawn. A result
+// that is held in one only is filtered again, which keeps the screen fluid; the unfiltered picture stands in
+// meanwhile.
 void CPreviewRenderer::RefineCoarseBitmaps() noexcept {
-    PreviewLevel& shown = GetLevel();
-    const int wanted = GetBitmapReduction(shown.after);
-    const auto isCoarse = [&](const CTileBitmap* bitmap) {
-        return bitmap && bitmap->GetReduction() > wanted;
-    };
-    for (CImageTile* tile : GetVisibleTiles(shown.after)) {
+    CImage& image = GetLevel().after;
+    for (CImageTile* tile : GetVisibleTiles(image)) {
         const CTileBitmap* result = tile->HasNextBitmap() ? tile->GetNextBitmap()
                                     : tile->HasColor()    ? nullptr
                                                           : tile->GetBitmap();
-        if (HasResult(tile) && isCoarse(result)) Outdate(*tile);
+        if (HasResult(tile) && result && !IsSharpEnough(result, image)) Outdate(*tile);
     }
-    for (CImageTile* tile : GetVisibleTiles(shown.before))
-        if (isCoarse(tile->GetBitmap())) tile->DropBitmap();
 }
 
-// False when there is nothing to show: the jobs that are under way will do instead.
-bool CPreviewRenderer::RenderQuickImage() {
+void CPreviewRenderer::RenderQuickImage() {
     const std::vector<CImageTile*> tiles = GetVisibleTiles(m_levels.GetQuickImage());
     GuardBoundary("the quick preview", [&] {
         for (CImageTile* tile : tiles) {
@@ -263,7 +297,6 @@ bool CPreviewRenderer::RenderQuickImage() {
             m_filter.DelayTicks();
         }
     });
-    return !tiles.empty() && std::ranges::all_of(tiles, HasResult);
 }
 
 }  // namespace vx

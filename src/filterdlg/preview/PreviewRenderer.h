@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
+#include "filterdlg/preview/PreviewFrame.h"
 #include "filterdlg/preview/PreviewLevels.h"
 #include "filterdlg/preview/Viewport.h"
 #include "imaging/jobs/ImageFilter.h"
@@ -17,34 +17,37 @@ namespace vx {
 // What there is to show in place of the filtered picture.
 enum class PreviewContent {
     Finished,    // every visible tile, filtered with the current values
-    Previous,    // the screen bitmaps of an earlier result, while the jobs run
+    Previous,    // the screen bitmaps of an earlier result, as sharp as the zoom wants, while the jobs run
     Quick,       // the current values on the quick image, while the jobs run
     Unfiltered,  // while the jobs run, after they have failed, and before there are values
 };
 
 // Keeps the visible part of the preview filtered with the current values.
 //
-// The visible tiles are filtered as one frame, with one set of values, and shown together. Values that come
-// while a frame is under way wait for it, so that a slider that keeps moving still shows pictures; the next
-// frame takes the latest of them. Once the pointer is let go, values that wait for a frame that is not yet
-// three quarters done take its place at once: the user wants to see where the slider stopped. Not twice in a
-// row, so that a key that is held down still shows pictures. A filtered tile is dirty from the moment that
-// its frame begins until the frame's job for it has been collected; a bitmap that it has in between is an
-// earlier result. A clean tile holds its result in its colour planes, or in its next bitmap once the host has
-// drawn them there as the job was collected, until the frame is shown; and in its bitmap from then on.
+// The visible tiles are filtered as one frame (CPreviewFrame), with one set of values, and shown together.
+// Values that come while a frame is under way wait for it, and the next frame takes the latest of them. Once
+// the pointer is let go, values that wait for a frame that is not yet three quarters done take its place at
+// once: the user wants to see where the slider stopped. Not twice in a row, so that a key that is held down
+// still shows pictures. A filtered tile is dirty from the moment that its frame begins until the frame's job
+// for it has been collected; a bitmap that it has in between is an earlier result. A clean tile holds its
+// result in its colour planes, or in its next bitmap once the host has drawn them there as the job was
+// collected, until the frame is complete; and in its bitmap from then on.
+//
+// Everything that changes what is shown happens here, when values come, the view moves or a job is
+// collected. The paint only asks what to draw, and says when it has drawn results from their planes.
 class CPreviewRenderer : private CImageFilterHandler {
 public:
-    // The first three must outlive this object. `onProgress` hears that tiles have finished or failed;
-    // `isPointerHeld` tells whether a control is being dragged.
+    // The first three must outlive this object. `onProgress` hears that tiles have finished or failed, and
+    // whether a frame is complete and to be drawn; `isPointerHeld` tells whether a control is being dragged.
     CPreviewRenderer(CPreviewLevels& levels, const CViewport& viewport, CImageFilter& filter,
-                     std::function<void()> onProgress, std::function<bool()> isPointerHeld);
+                     std::function<void(bool complete)> onProgress, std::function<bool()> isPointerHeld);
     CPreviewRenderer(const CPreviewRenderer&) = delete;
     CPreviewRenderer& operator=(const CPreviewRenderer&) = delete;
     virtual ~CPreviewRenderer();
 
     // True unless the values are the same as before. Outdates every result, at every level, unless a frame
-    // is under way, which the values then wait for. Running jobs are not waited for, which would make a
-    // slider stutter: the results of a frame that is given up are thrown away.
+    // is under way at the level that shows them, which the values then wait for. Running jobs are not waited
+    // for, which would make a slider stutter: the results of a frame that is given up are thrown away.
     bool SetValues(const CValueDataList& values);
     void SetMode(PreviewMode mode) { m_mode = mode; }
 
@@ -55,14 +58,15 @@ public:
     // Of the screen bitmaps that are made now for the image's tiles (see CTileBitmap).
     int GetBitmapReduction(const CImage& image) const;
 
-    // Queues the visible tiles that lack a result, and lets go of what is no longer wanted.
+    // After the view has moved or the values have changed: lets go of what is no longer wanted, shows a
+    // frame that is complete, begins the next, queues the visible tiles that lack a result and, for the quick
+    // image, filters its visible tiles on the spot.
     void RequestVisibleTiles();
-    // For the quick image, this filters its visible tiles on the spot. Finished content is shown from the
-    // tiles' bitmaps from then on, and values that waited for it start the next frame at once, before the
-    // paint, unless a result is still to be drawn from its planes.
-    PreviewContent PrepareContent();
-    // Finished content has been drawn. Values that waited for it go on to the next frame.
-    void OnFrameShown();
+    // What the paint is to draw.
+    PreviewContent GetContent() const;
+    // The paint drew results from their colour planes: the screen shows the whole frame now. Values that
+    // waited for that go on to the next frame.
+    void OnResultsDrawn();
 
     // Jobs of the level that is shown are pending or running.
     bool IsBusy() const;
@@ -76,28 +80,32 @@ private:
     void OnTileFinished() override;
     void OnJobsFailed() override;
 
+    bool PrefersReducedLevelFor(const CValueDataList& values) const;
+    PreviewLevel& GetLevelFor(const CValueDataList& values) const;
     bool IsVisible(const CImageTile& tile) const;
     bool HasJob(const CImageTile& tile) const;
-    bool IsFrameUnderWay() const;
+    bool IsSharpEnough(const CTileBitmap* bitmap, const CImage& image) const;
     bool HoldsUnshownResults() const;
+    bool IsComplete() const;
+    bool Present();
+    bool Update();
     bool GivesUpFrame() const;
+    bool BeginsNextFrame();
     void BeginFrame();
     void OutdateResults() noexcept;
     void Outdate(CImageTile& tile) noexcept;
     void ReleaseUnseenTiles() noexcept;
     void RefineCoarseBitmaps() noexcept;
     void QueueVisibleTiles();
-    bool RenderQuickImage();
+    void RenderQuickImage();
 
     CPreviewLevels& m_levels;
     const CViewport& m_viewport;
     CImageFilter& m_filter;
-    std::function<void()> m_onProgress;
+    std::function<void(bool)> m_onProgress;
     std::function<bool()> m_isPointerHeld;
-    CValueDataList m_values;                          // the latest
-    bool m_valuesWait = false;                        // for the frame under way, which has older ones
-    bool m_gaveUpFrame = false;                       // since a frame was last shown
-    std::set<const CImageTile*> m_queuedSinceChange;  // with the values of the frame
+    CValueDataList m_values;  // the latest; the frame may have older ones
+    CPreviewFrame m_frame;
     PreviewMode m_mode = PreviewMode::Accurate;
     bool m_wantsQuickImage = false;
     int m_failures = 0;

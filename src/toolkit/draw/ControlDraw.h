@@ -127,6 +127,8 @@ public:
     // After false there is nothing to draw on and nothing to end.
     [[nodiscard]] virtual bool BeginBitmapTarget(HBITMAP bitmap) = 0;
     virtual void EndBitmapTarget(const Rect& source, const FloatRect& target) = 0;
+    // Ends it without copying anything.
+    virtual void CancelBitmapTarget() = 0;
 
 protected:
     explicit ControlDraw(const ThemeSettings& settings) : m_settings(settings) {}

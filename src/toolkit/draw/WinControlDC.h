@@ -35,6 +35,7 @@ public:
     UniqueBitmap CreateDibSection24(Size size) override;
     [[nodiscard]] bool BeginBitmapTarget(HBITMAP bitmap) override;
     void EndBitmapTarget(const Rect& source, const FloatRect& target) override;
+    void CancelBitmapTarget() override { m_targetDc.reset(); }
 
 private:
     HDC m_device;

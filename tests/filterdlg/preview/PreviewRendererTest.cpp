@@ -5,6 +5,7 @@
 #include <new>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "filterdlg/preview/StampingFilter.h"
 
@@ -50,22 +51,35 @@ struct Preview {
         source.failingRead = read;
         return source;
     }
+    // Plays the view after it has moved, or been handed values, and its paint.
     PreviewContent Request() {
         renderer->RequestVisibleTiles();
-        return renderer->PrepareContent();
+        return Paint();
     }
-    // Plays the view's paint: finished tiles are drawn, and give up their planes.
+    // Plays the view's paint: finished tiles are drawn, and those in planes give up their planes.
     PreviewContent Paint() {
-        const PreviewContent content = Request();
+        const PreviewContent content = renderer->GetContent();
         if (content != PreviewContent::Finished) return content;
+        bool drewResults = false;
         for (CImageTile* tile : Visible()) {
             if (!tile->HasColor()) continue;
             tile->SetBitmap(std::make_unique<CStampBitmap>(tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0),
                                                            renderer->GetBitmapReduction(tile->GetOwner())));
             tile->FreeColor();
+            drewResults = true;
         }
-        renderer->OnFrameShown();
+        if (drewResults) renderer->OnResultsDrawn();
         return content;
+    }
+    // Lets the jobs run, with the paints that they ask for, until the screen shows another whole picture.
+    std::set<int> NextPicture() {
+        const std::set<int> before = Shown();
+        filter.TickUntil([&] {
+            Paint();
+            const std::set<int> now = Shown();
+            return now.size() == 1 && now != before;
+        });
+        return Shown();
     }
     // Until no frame is under way and none waits.
     void Finish() {
@@ -104,8 +118,8 @@ struct Preview {
     CPreviewLevels levels;
     CViewport viewport{source.GetSize(), levels.GetZoomLimit()};
     bool held = false;  // the pointer, by a control that is being dragged
-    std::optional<CPreviewRenderer> renderer{std::in_place, levels, viewport,
-                                             filter,        [] {},  [this] { return held; }};
+    std::optional<CPreviewRenderer> renderer{std::in_place, levels,      viewport,
+                                             filter,        [](bool) {}, [this] { return held; }};
 };
 
 TEST(PreviewRenderer, ChoosesTheLevelByZoomModeAndMatte) {
@@ -201,9 +215,7 @@ TEST(PreviewRenderer, ValuesThatComeWhileAFrameIsUnderWayWaitForIt) {
     EXPECT_EQ(preview.Request(), PreviewContent::Previous);
 
     preview.filter.stalled = false;
-    preview.filter.TickUntil([&] { return !preview.renderer->IsBusy(); });
-    EXPECT_EQ(preview.Paint(), PreviewContent::Finished);
-    EXPECT_EQ(preview.Shown(), std::set{2}) << "a slider that keeps moving still shows pictures";
+    EXPECT_EQ(preview.NextPicture(), std::set{2}) << "a slider that keeps moving still shows pictures";
     EXPECT_TRUE(preview.renderer->IsBusy()) << "and the latest values follow at once";
     preview.Finish();
     EXPECT_EQ(preview.Shown(), std::set{3});
@@ -239,16 +251,15 @@ TEST(PreviewRenderer, OnceThePointerIsLetGoTheLatestValuesTakeOverAFrameFarFromD
         preview.Request();
 
         preview.filter.stalledFrom = std::numeric_limits<int>::max();
-        preview.filter.TickUntil([&] { return !preview.renderer->IsBusy(); });
-        EXPECT_EQ(preview.Paint(), PreviewContent::Finished);
-        EXPECT_EQ(preview.Shown(), std::set{c.firstShown}) << c.tilesDone << " tiles done";
+        EXPECT_EQ(preview.NextPicture(), std::set{c.firstShown}) << c.tilesDone << " tiles done";
         preview.Finish();
         EXPECT_EQ(preview.Shown(), std::set{4});
     }
 }
 
 // Drawn at a quarter or less, a result is made ready for the screen at a quarter of its size. Zoomed in, it
-// is filtered again for a sharp bitmap, while the coarse one stands in; zoomed out, a sharp one stays.
+// is filtered again for a sharp bitmap, while the unfiltered picture stands in: a coarse bitmap is never
+// drawn. Zoomed out, a sharp one stays.
 TEST(PreviewRenderer, AtAQuarterOrLessBitmapsAreReducedAndZoomingInSharpensThem) {
     Preview preview(kThreeByTwoTiles);
     preview.renderer->SetMode(PreviewMode::Accurate);
@@ -257,7 +268,7 @@ TEST(PreviewRenderer, AtAQuarterOrLessBitmapsAreReducedAndZoomingInSharpensThem)
         PreviewContent meanwhile;
         int reduction;
     } steps[] = {{25, PreviewContent::Unfiltered, 4},
-                 {26, PreviewContent::Previous, 1},
+                 {26, PreviewContent::Unfiltered, 1},
                  {10, PreviewContent::Finished, 1},
                  {100, PreviewContent::Finished, 1}};
     preview.renderer->SetValues(Stamp(1));
@@ -269,6 +280,31 @@ TEST(PreviewRenderer, AtAQuarterOrLessBitmapsAreReducedAndZoomingInSharpensThem)
         EXPECT_EQ(preview.Reductions(), std::set{step.reduction}) << step.zoom;
         EXPECT_EQ(preview.Shown(), std::set{1});
         EXPECT_EQ(preview.filter.jobs > jobs, step.meanwhile != PreviewContent::Finished) << step.zoom;
+    }
+}
+
+// A matte shows at a level of its own. Values that switch it while a frame is under way are shown at their
+// level, and not as those of the frame.
+TEST(PreviewRenderer, SwitchingTheMatteDuringAFrameShowsTheNewValues) {
+    for (const auto& [from, to] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{0, 2}, std::pair{2, 0}}) {
+        Preview preview(kThreeByTwoTiles);
+        preview.renderer->SetMode(PreviewMode::Accurate);
+        preview.viewport.SetZoom(25);
+        preview.renderer->SetValues(Stamp(1, {{param::kMaskMatte, from}}));
+        preview.Finish();
+
+        preview.held = true;
+        preview.filter.stalled = true;
+        preview.renderer->SetValues(Stamp(2, {{param::kMaskMatte, from}}));
+        preview.Request();
+        const int jobs = preview.filter.jobs;
+        preview.filter.TickUntil([&] { return preview.filter.jobs > jobs; });
+        preview.renderer->SetValues(Stamp(3, {{param::kMaskMatte, to}}));
+        preview.Request();
+
+        preview.filter.stalled = false;
+        preview.Finish();
+        EXPECT_EQ(preview.Shown(), std::set{3}) << "the matte from " << from << " to " << to;
     }
 }
 
@@ -285,7 +321,10 @@ TEST(PreviewRenderer, ShowsWholePicturesOfValuesInTurnAndEndsWithTheLatest) {
         for (int step = 0; step < 200; ++step) {
             switch (random() % 5) {
             case 0: preview.renderer->SetValues(Stamp(++stamp)); break;
-            case 1: preview.viewport.SetScrollOffset({-static_cast<int>(random() % 1400), 0}); break;
+            case 1:
+                preview.viewport.SetScrollOffset({-static_cast<int>(random() % 1400), 0});
+                preview.renderer->RequestVisibleTiles();
+                break;
             case 2: preview.filter.OnTimer(); break;
             case 3: preview.held = random() % 2 == 0; break;
             default:

@@ -1,0 +1,31 @@
+#include "filterdlg/preview/PreviewFrame.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vx {
+
+void CPreviewFrame::Begin(const CValueDataList& values, PreviewLevel& level) {
+    CValueDataList copy = values;  // what can throw comes first, so that the filter and the frame agree
+    m_filter.SetValues(copy);
+    m_values = std::move(copy);
+    m_level = &level;
+    m_tiles.clear();
+    m_valuesWait = false;
+}
+
+void CPreviewFrame::Queue(CImageTile& tile) {
+    m_tiles.insert(&tile);
+    m_filter.QueueJob(tile);
+    m_filter.Run();
+}
+
+bool CPreviewFrame::IsUnderWay() const {
+    if (!m_level) return false;
+    return std::ranges::any_of(m_level->after.GetTiles(), [&](const CImageTile& tile) {
+        return Holds(tile) && m_viewport.Shows(tile.GetRect(), tile.GetOwner().GetScale()) &&
+               (m_filter.IsJobPending(tile) || m_filter.IsJobRunning(tile) || m_filter.IsJobFinished(tile));
+    });
+}
+
+}  // namespace vx
