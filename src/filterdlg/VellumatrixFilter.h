@@ -22,17 +22,6 @@ public:
     bool IsCommandChecked(CommandId id) const override;
 
 private:
-    // Holds back what is too slow for every step of a drag.
-    class CVellumatrixFilterPostUpdateTimer final : public CTimer {
-    public:
-        explicit CVellumatrixFilterPostUpdateTimer(CVellumatrixFilter& window) : m_window(window) {}
-
-    private:
-        void OnTimer() override { m_window.PostUpdate(); }
-
-        CVellumatrixFilter& m_window;
-    };
-
     void BuildContent() override;
     void OnWindowCreated() override;
     CFilterParamGroup& GetContentContainer() override;
@@ -48,7 +37,8 @@ private:
 
     CSettingsPanel* m_settings = nullptr;
     CSidePanel* m_side = nullptr;
-    CVellumatrixFilterPostUpdateTimer m_postUpdateTimer{*this};
+    // Holds back what is too slow for every step of a drag.
+    CFunctionTimer m_postUpdateTimer{[this] { PostUpdate(); }};
 };
 
 }  // namespace vx
