@@ -14,7 +14,7 @@ class CVellumatrixFilter final : public CGenericFilterDlg, private CPickListener
 public:
     explicit CVellumatrixFilter(CApplication& application) : CGenericFilterDlg(application) {}
 
-    void OnValueChanged(bool immediate, bool updateControls) override;
+    void OnValueChanged(Urgency urgency, Controls controls) override;
     void UpdateControls() override;
     void LayoutContent() override;
     void OnCommand(CGenericControl* sender, std::optional<Point> point, CommandId id) override;
