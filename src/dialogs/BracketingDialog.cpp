@@ -114,7 +114,7 @@ void CBracketingDialog::OnCreate(bool update) {
     ListSteps();
 }
 
-void CBracketingDialog::OnValueChanged(bool, bool) {
+void CBracketingDialog::OnValueChanged(Urgency, Controls) {
     ListSteps();
 }
 

@@ -13,7 +13,7 @@ public:
         : CSecondaryDialog(preferences, {410, 360}), m_parameters(parameters) {}
 
     void OnCreate(bool update) override;
-    void OnValueChanged(bool immediate, bool updateControls) override;
+    void OnValueChanged(Urgency urgency, Controls controls) override;
 
 private:
     void BuildContent() override;

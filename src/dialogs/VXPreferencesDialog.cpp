@@ -128,7 +128,7 @@ void CVXPreferencesDialog::BuildPerformancePage(CFilterParamGroup& page) {
     PlaceLeft(page.AddLabel(text::kPerformanceNote), 300).SetHeight(30).SetFontStyle(FontStyle::Small);
 }
 
-void CVXPreferencesDialog::OnValueChanged(bool, bool) {
+void CVXPreferencesDialog::OnValueChanged(Urgency, Controls) {
     UpdateDependentControls();
     m_application.GetProductFunctions().RedrawMainWindow();
     Invalidate(true, true);
@@ -145,7 +145,7 @@ void CVXPreferencesDialog::UpdateDependentControls() {
 
 void CVXPreferencesDialog::ResetToDefaults() {
     for (const FourCCId id : kResetPreferences) GetPreferences().FindValue(id)->ResetToDefault();
-    OnValueChanged(false, true);
+    OnValueChanged(Urgency::Soon, Controls::Update);
 }
 
 bool CVXPreferencesDialog::OnOK() {

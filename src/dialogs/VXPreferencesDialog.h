@@ -13,7 +13,7 @@ class CVXPreferencesDialog final : public CSecondaryDialog {
 public:
     explicit CVXPreferencesDialog(CApplication& application);
 
-    void OnValueChanged(bool immediate, bool updateControls) override;
+    void OnValueChanged(Urgency urgency, Controls controls) override;
 
 private:
     void BuildContent() override;

@@ -82,25 +82,25 @@ void CGenericFilterDlg::SetResetMode(bool on) {
 void CGenericFilterDlg::ResetValues() {
     GetLiveValues().AssignValuesById(m_session.GetInitialValues());
     m_application.GetProductFunctions().ApplyMaskStatus();
-    OnValueChanged(false, true);
+    OnValueChanged(Urgency::Soon, Controls::Update);
     SetFocus();
 }
 
 // ---- Values
 
-void CGenericFilterDlg::OnValueChanged(bool immediate, bool updateControls) {
-    if (updateControls) UpdateControls();
+void CGenericFilterDlg::OnValueChanged(Urgency urgency, Controls controls) {
+    if (controls == Controls::Update) UpdateControls();
     m_changes.ShareValues();
     m_preview->GetTabs().RelabelTabs();
     if (m_changes.RecordChanges()) m_preview->ShowValues(m_changes.GetValues());
-    if (immediate) m_preview->GetView().Invalidate();
+    if (urgency == Urgency::Now) m_preview->GetView().Invalidate();
 }
 
 // The enabling rules adjust a few values. That too must not become a step of the history.
 void CGenericFilterDlg::ShowLoadedValues() {
     UpdateControls();
     m_changes.AcceptLiveValues();
-    OnValueChanged(true, false);
+    OnValueChanged(Urgency::Now, Controls::Keep);
 }
 
 void CGenericFilterDlg::GoToHistoryState(int index) {
@@ -126,7 +126,7 @@ void CGenericFilterDlg::OnCommand(CGenericControl* sender, std::optional<Point> 
         if (sender) SetFocus();  // a shortcut leaves the focus where it is
         return;
     case CommandId::FastPreview:
-    case CommandId::AccuratePreview: return OnValueChanged(true, true);
+    case CommandId::AccuratePreview: return OnValueChanged(Urgency::Now, Controls::Update);
     case CommandId::Bracketing: return ShowBracketingDialog();
     case CommandId::About: return m_application.GetProductFunctions().ShowAbout();
     case CommandId::Help: m_application.GetProductFunctions().ShowHelp(); return SetFocus();
@@ -146,7 +146,7 @@ void CGenericFilterDlg::RunSliderCommand(CFilterTrackBar& slider, CommandId id) 
     case CommandId::DecreaseByTen: slider.StepValue(-10); break;
     default: return;
     }
-    OnValueChanged(false, true);
+    OnValueChanged(Urgency::Soon, Controls::Update);
 }
 
 void CGenericFilterDlg::ShowBracketingDialog() {

@@ -14,7 +14,7 @@ class CPreviewPanel;
 // the preview, runs the commands and shortcuts around them, and remembers its size. For one modal run.
 class CGenericFilterDlg : public CFormDialog {
 public:
-    void OnValueChanged(bool immediate, bool updateControls) override;
+    void OnValueChanged(Urgency urgency, Controls controls) override;
     void OnCommand(CGenericControl* sender, std::optional<Point> point, CommandId id) override;
     bool IsCommandEnabled(CommandId id) const override;
     bool IsCommandChecked(CommandId id) const override;

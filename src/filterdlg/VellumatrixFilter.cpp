@@ -87,9 +87,9 @@ void CVellumatrixFilter::UpdateControls() {
     UpdateValueControls();
 }
 
-void CVellumatrixFilter::OnValueChanged(bool immediate, bool updateControls) {
-    CGenericFilterDlg::OnValueChanged(immediate, updateControls);
-    if (immediate) return PostUpdate();
+void CVellumatrixFilter::OnValueChanged(Urgency urgency, Controls controls) {
+    CGenericFilterDlg::OnValueChanged(urgency, controls);
+    if (urgency == Urgency::Now) return PostUpdate();
     m_postUpdateTimer.Stop();
     m_postUpdateTimer.Start(kPostUpdateDelayMs);
 }
@@ -108,16 +108,16 @@ void CVellumatrixFilter::OnCommand(CGenericControl* sender, std::optional<Point>
         SetFocus();
     } else if (const std::optional<MaskMatte> matte = GetCommandMatte(id)) {
         m_settings->GetMaskPanel().SetMatte(*matte);
-        OnValueChanged(true, true);
+        OnValueChanged(Urgency::Now, Controls::Update);
     } else if (id == CommandId::MaskStatusChanged) {
         GetApplication().GetProductFunctions().ApplyMaskStatus();
-        OnValueChanged(true, true);
+        OnValueChanged(Urgency::Now, Controls::Update);
     } else if (id == CommandId::SaveSettings) {
         if (CSaveParameterDialog(GetApplication()).DoModal(this, text::kSaveSettingsTitle))
-            OnValueChanged(false, true);
+            OnValueChanged(Urgency::Soon, Controls::Update);
     } else if (id == CommandId::ManagePresets) {
         CPresetManagerDialog(GetApplication()).DoModal(this, text::kPresetManagerTitle);
-        OnValueChanged(false, true);
+        OnValueChanged(Urgency::Soon, Controls::Update);
     } else {
         CGenericFilterDlg::OnCommand(sender, point, id);
     }

@@ -14,7 +14,7 @@ class CVellumatrixFilter final : public CGenericFilterDlg, private CPickListener
 public:
     explicit CVellumatrixFilter(CApplication& application) : CGenericFilterDlg(application) {}
 
-    void OnValueChanged(bool immediate, bool updateControls) override;
+    void OnValueChanged(Urgency urgency, Controls controls) override;
     void UpdateControls() override;
     void LayoutContent() override;
     void OnCommand(CGenericControl* sender, std::optional<Point> point, CommandId id) override;
@@ -22,17 +22,6 @@ public:
     bool IsCommandChecked(CommandId id) const override;
 
 private:
-    // Holds back what is too slow for every step of a drag.
-    class CVellumatrixFilterPostUpdateTimer final : public CTimer {
-    public:
-        explicit CVellumatrixFilterPostUpdateTimer(CVellumatrixFilter& window) : m_window(window) {}
-
-    private:
-        void OnTimer() override { m_window.PostUpdate(); }
-
-        CVellumatrixFilter& m_window;
-    };
-
     void BuildContent() override;
     void OnWindowCreated() override;
     CFilterParamGroup& GetContentContainer() override;
@@ -48,7 +37,8 @@ private:
 
     CSettingsPanel* m_settings = nullptr;
     CSidePanel* m_side = nullptr;
-    CVellumatrixFilterPostUpdateTimer m_postUpdateTimer{*this};
+    // Holds back what is too slow for every step of a drag.
+    CFunctionTimer m_postUpdateTimer{[this] { PostUpdate(); }};
 };
 
 }  // namespace vx

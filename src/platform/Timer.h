@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace vx {
 
@@ -31,6 +33,18 @@ private:
 
     std::uintptr_t m_id = 0;
     CTimer* m_nextRunning = nullptr;
+};
+
+// A timer for an owner that only wants to hear of its ticks. Like OnTimer, `onTimer` may stop, restart or
+// destroy this timer; once it has destroyed it, it must not touch what it captured.
+class CFunctionTimer final : public CTimer {
+public:
+    explicit CFunctionTimer(std::function<void()> onTimer) : m_onTimer(std::move(onTimer)) {}
+
+private:
+    void OnTimer() override { m_onTimer(); }
+
+    std::function<void()> m_onTimer;
 };
 
 // Hands one tick from the system to the running timer with that id, if there still is one.

@@ -51,7 +51,7 @@ protected:
         SetSize(400, 400);
         LayoutContent();
     }
-    void OnValueChanged(bool, bool) override { ++reports; }
+    void OnValueChanged(Urgency, Controls) override { ++reports; }
     void OnCommand(CGenericControl*, std::optional<Point>, CommandId id) override { commands.push_back(id); }
     bool OnShortcutKey(bool ctrl, bool, bool, int key) override {
         if (ctrl && key != VK_CONTROL) ctrlShortcuts.push_back(key);

@@ -25,7 +25,7 @@ public:
 
     void OnCreate(bool update) override;
     void LayoutContent() override;
-    void OnValueChanged(bool, bool) override { UpdateValueControls(); }
+    void OnValueChanged(Urgency, Controls) override { UpdateValueControls(); }
 
 private:
     void BuildContent() override;

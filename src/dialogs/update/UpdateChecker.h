@@ -22,17 +22,6 @@ public:
     void ShowDialog();
 
 private:
-    // Watches a check from the host's thread.
-    class CUpdateCheckerTimer final : public CTimer {
-    public:
-        explicit CUpdateCheckerTimer(CUpdateChecker& checker) : m_checker(checker) {}
-
-    private:
-        void OnTimer() override { m_checker.OnTimer(); }
-
-        CUpdateChecker& m_checker;
-    };
-
     void CheckNow();
     void StartRequest();
     void OnTimer();
@@ -44,7 +33,7 @@ private:
     CUpdateDialog m_dialog;
     std::shared_ptr<CUpdateAnswer> m_answer;  // shared with the request, which may outlive the checker
     std::optional<CHttpGet> m_request;
-    CUpdateCheckerTimer m_timer{*this};
+    CFunctionTimer m_timer{[this] { OnTimer(); }};  // watches a check from the host's thread
 };
 
 }  // namespace vx

@@ -34,7 +34,7 @@ void CFilterPresetDropDown::OnSelect(const TreeItem* item, bool) {
 
     m_application.GetSession().GetValueList().SetValue(param::kSettings, *id);
     GetSelectionButton().UpdateCaption();
-    GetDialog()->OnValueChanged(false, true);
+    GetDialog()->OnValueChanged(Urgency::Soon, Controls::Update);
 }
 
 const CValueDataList* CFilterPresetDropDown::GetItemParameters(const TreeItem& item) const {

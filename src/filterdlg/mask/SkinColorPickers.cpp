@@ -35,7 +35,7 @@ CSkinColorPicker::CSkinColorPicker(CGenericControl* parent, CValueList& paramete
 
 // Unconditional: the control's own value is only one of those that a drag changes.
 void CSkinColorPicker::OnValueChanged() {
-    GetDialog()->OnValueChanged(true, true);
+    GetDialog()->OnValueChanged(Urgency::Now, Controls::Update);
 }
 
 MaskColor CSkinColorPicker::GetColor() const {

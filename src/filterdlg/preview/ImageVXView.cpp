@@ -22,7 +22,7 @@ MaskColor CImageVXView::Pick(Color color, const MaskColor& target) const {
 
 void CImageVXView::ApplyMaskColor(const MaskColor& color) {
     SetMaskColor(m_liveValues, color);
-    GetDialog()->OnValueChanged(true, true);
+    GetDialog()->OnValueChanged(Urgency::Now, Controls::Update);
 }
 
 void CImageVXView::OnMouseHover(Point point) {
@@ -38,7 +38,7 @@ void CImageVXView::OnMouseHover(Point point) {
 
 void CImageVXView::OnMouseLeave() {
     // The report gives the mask preview the live values back.
-    if (m_pickMode != PickMode::None) GetDialog()->OnValueChanged(true, true);
+    if (m_pickMode != PickMode::None) GetDialog()->OnValueChanged(Urgency::Now, Controls::Update);
     m_listener.ShowColorReadout(std::nullopt);
 }
 

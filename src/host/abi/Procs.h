@@ -52,8 +52,7 @@ struct ReadDescriptorProcs {
     OSErr (*close)(ReadToken token);
     Boolean (*getKey)(ReadToken token, FourCCId* key, FourCCId* type, std::int32_t* flags);
     OSErr (*getInteger)(ReadToken token, std::int32_t* value);
-    // Unconfirmed: no source that we have names slot 4, but it lies between the getters of the integer
-    // and the unit float, which are confirmed. Used only for a key whose type is kTypeFloat.
+    // For a key whose type is kTypeFloat.
     OSErr (*getFloat)(ReadToken token, double* value);
     OSErr (*getUnitFloat)(ReadToken token, FourCCId* unit, double* value);
     OSErr (*getBoolean)(ReadToken token, Boolean* value);

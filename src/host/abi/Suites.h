@@ -16,8 +16,8 @@ static_assert(sizeof(BasicSuite) == 8 * 7);
 VX_ABI_SUITE_SLOT(BasicSuite, AcquireSuite, 0);
 VX_ABI_SUITE_SLOT(BasicSuite, ReleaseSuite, 1);
 
-// A zero-terminated path in the system's code page. The host's own structure is believed to be 300 bytes
-// long; ours leaves room for being wrong.
+// A zero-terminated path in the system's code page, written in place. The host's own structure is taken to
+// be 300 bytes long; ours leaves room for a host that writes more.
 struct FileSpec {
     char path[2048];
 };

@@ -14,6 +14,11 @@ class CDialogEnvironment;
 class CPreferences;
 
 enum class DialogResult { None, OK, Cancel };
+// How soon a dialog draws the consequences of a changed value: Now without delay, while Soon may hold the
+// slower ones back until a drag pauses.
+enum class Urgency { Soon, Now };
+// Whether the controls read their values again after a change, as UpdateControls has them do.
+enum class Controls { Keep, Update };
 
 // The base of every window of the toolkit: the root of a control tree, in a native dialog window. A subclass
 // fills it in BuildContent and sizes it in OnCreate. All dialogs live on the host's thread.
@@ -84,8 +89,8 @@ public:
 
     // ---- What controls ask of their dialog
 
-    // A bound value has changed. `immediate` asks for the consequences to be drawn without delay.
-    virtual void OnValueChanged(bool /*immediate*/, bool /*updateControls*/) {}
+    // A bound value has changed.
+    virtual void OnValueChanged(Urgency /*urgency*/, Controls /*controls*/) {}
     // Applies the dialog's enabling rules, and has the controls read their values again.
     virtual void UpdateControls() {}
     // Lays the content out for the present size. Called whenever that changes after Init.

@@ -108,17 +108,6 @@ public:
 private:
     friend class CFormDialog;
 
-    // Delays a click on the expander, so that a double click does nothing instead of two layouts.
-    class CFilterParamGroupTimer final : public CTimer {
-    public:
-        explicit CFilterParamGroupTimer(CFilterParamGroup& group) : m_group(group) {}
-
-    private:
-        void OnTimer() override { m_group.SetExpanded(!m_group.IsExpanded()); }
-
-        CFilterParamGroup& m_group;
-    };
-
     template <typename T>
     CFilterParamGroup& Set(T& member, T value) {
         member = value;
@@ -134,7 +123,8 @@ private:
 
     GroupGeometry m_geometry;
     CFilterParamGroupCaption* m_captionStrip = nullptr;  // the first child
-    CFilterParamGroupTimer m_pendingClick{*this};
+    // Delays a click on the expander, so that a double click does nothing instead of two layouts.
+    CFunctionTimer m_pendingClick{[this] { SetExpanded(!IsExpanded()); }};
     int m_collapseBit = 0;  // in the preference; 0 when the state is not remembered
     bool m_isRoot = false;
     bool m_collapsible = false;

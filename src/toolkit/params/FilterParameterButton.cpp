@@ -19,7 +19,7 @@ void CFilterParameterButton::OnValueChanged() {
     const bool changed = m_changed || GetValue() != m_lastReported;
     m_lastReported = GetValue();
     m_changed = false;
-    if (changed && m_notifying) GetDialog()->OnValueChanged(false, true);
+    if (changed && m_notifying) GetDialog()->OnValueChanged(Urgency::Soon, Controls::Update);
 }
 
 void CFilterParameterButton::UpdateValueControls() {

@@ -78,7 +78,7 @@ public:
         tabs.AddTab();
     }
 
-    void OnValueChanged(bool, bool) override {
+    void OnValueChanged(Urgency, Controls) override {
         m_tracker.RecordChanges();
         ShowLoadedValues();
     }
@@ -121,7 +121,7 @@ protected:
     // As a slider does.
     void SetFine(int value) {
         Live().SetValue(param::kFine, value);
-        dialog.OnValueChanged(false, true);
+        dialog.OnValueChanged(Urgency::Soon, Controls::Update);
     }
 
     void Run(const std::function<void(CWindowDriver&)>& script) {

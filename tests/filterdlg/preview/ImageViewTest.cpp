@@ -43,7 +43,7 @@ public:
     CPreviewDialog(CPreferences& preferences, CImageDataProvider& source, CImageFilter& filter)
         : CGenericDialog(preferences), m_source(source), m_filter(filter) {}
 
-    void OnValueChanged(bool, bool) override { view->SetParameters(CValueDataList(values), mode); }
+    void OnValueChanged(Urgency, Controls) override { view->SetParameters(CValueDataList(values), mode); }
 
     CValueList values = Parameters();
     PreviewMode mode = PreviewMode::Fast;
@@ -66,7 +66,7 @@ private:
         view->SetRect(Rect::At({10, 10}, {403, 303}));
         strip->SetRect(Rect::At({10, 320}, {250, 21}));
         navigator->SetRect(Rect::At({430, 10}, {220, 220}));
-        OnValueChanged(false, false);
+        OnValueChanged(Urgency::Soon, Controls::Keep);
         view->SetImageReady();
     }
     void ShowColorReadout(std::optional<Color> color) override { readout = color; }
@@ -112,7 +112,7 @@ protected:
     void Change(FourCCId id, int value) {
         m_user->OnWindowThread([&] {
             m_dialog->values.SetValue(id, value);
-            m_dialog->OnValueChanged(false, false);
+            m_dialog->OnValueChanged(Urgency::Soon, Controls::Keep);
         });
     }
 
