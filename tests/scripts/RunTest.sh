@@ -18,6 +18,8 @@ make_template_prefix
 mkdir -p "$checkout/build/wine" "$checkout/build/results"
 ln -s "$ROOT/scripts" "$ROOT/docs" "$checkout"
 ln -s "$1" "$checkout/build/windows"
+# The presets that the build was configured with, so that scripts/run takes the build as it is.
+cp "$1/configured-presets" "$checkout/CMakePresets.json" || die "build $1 with scripts/build first"
 ln -s "$WINE_TEMPLATE" "$checkout/build/wine"
 ln -s "$ROOT/scripts" "$bare"
 
