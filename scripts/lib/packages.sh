@@ -9,7 +9,8 @@ PORTRAIT_PACKAGES=(python-matplotlib-data)
 BENCH_PACKAGES=(python3-opencv) # a yardstick only
 SAMPLE_PORTRAIT=/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg # public domain
 
-# need_packages PACKAGE...: installs those that are missing.
+# need_packages PACKAGE...: installs those that are missing, with sudo unless this is root. Where sudo is
+# missing or refuses, stops with the line for root to run.
 need_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         say "This is not Debian: make sure that you have the equivalents of $*"
@@ -22,9 +23,21 @@ need_packages() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    say "Installing ${missing[*]}"
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
-    [ "$(id -u)" = 0 ] || apt=(sudo "${apt[@]}")
-    "${apt[@]}" update
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || ask_root "there is no sudo" "${missing[@]}"
+        apt=(sudo "${apt[@]}")
+    fi
+    say "Installing ${missing[*]}"
+    "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >/dev/null && return
+    [ "$(id -u)" = 0 ] || ask_root "sudo did not install them" "${missing[@]}"
+    exit 1
+}
+
+# ask_root REASON PACKAGE...
+ask_root() {
+    say "${0##*/} needs packages that are missing, but $1. Have root run"
+    say "    apt-get update && apt-get install --no-install-recommends ${*:2}"
+    say "and try again."
+    exit 1
 }

@@ -2,6 +2,7 @@
 # Usage: RunTest.sh BUILD: scripts/run as a newcomer meets it, on the module in BUILD (a windows build).
 # It runs in a copy of the checkout's layout whose prefixes are its own, so the kept settings stay alone.
 source "$(dirname "$0")/../../scripts/lib/common.sh"
+source "$ROOT/scripts/lib/packages.sh"
 source "$ROOT/scripts/lib/wine.sh"
 unset DISPLAY # rendering at once
 
@@ -17,6 +18,8 @@ make_template_prefix
 mkdir -p "$checkout/build/wine" "$checkout/build/results"
 ln -s "$ROOT/scripts" "$ROOT/docs" "$checkout"
 ln -s "$1" "$checkout/build/windows"
+# The presets that the build was configured with, so that scripts/run takes the build as it is.
+cp "$1/configured-presets" "$checkout/CMakePresets.json" || die "build $1 with scripts/build first"
 ln -s "$WINE_TEMPLATE" "$checkout/build/wine"
 ln -s "$ROOT/scripts" "$bare"
 
@@ -26,19 +29,30 @@ fail() {
     failures=$((failures + 1))
 }
 
-# expect STATUS COMPLAINT ARGUMENT...: runs scripts/run and looks for COMPLAINT on its error stream.
-expect() {
-    local status=0
-    "$checkout/scripts/run" "${@:3}" >"$checkout/out" 2>"$checkout/errors" || status=$?
-    [ "$status" = "$1" ] || fail "scripts/run ${*:3} ended with $status, not $1: $(<"$checkout/errors")"
-    grep -qF -- "$2" "$checkout/errors" ||
-        fail "scripts/run ${*:3} did not say \"$2\": $(<"$checkout/errors")"
+# expect STATUS COMPLAINT ARGUMENT...: runs scripts/run in the checkout and looks for COMPLAINT on its error
+# stream. A run that fails has neither rendered at once nor recorded the agreement.
+expect() { expect_in "$checkout" "$@"; }
+expect_in() {
+    local status=0 errors
+    "$1/scripts/run" "${@:4}" >"$checkout/out" 2>"$checkout/errors" || status=$?
+    errors=$(<"$checkout/errors")
+    [ "$status" = "$2" ] || fail "scripts/run ${*:4} ended with $status, not $2: $errors"
+    [[ $errors == *"$3"* ]] || fail "scripts/run ${*:4} did not say \"$3\": $errors"
+    [[ $status = 0 || $errors != *"No display"* ]] || fail "scripts/run ${*:4} failed after saying: $errors"
 }
 
-# At once, in a checkout where nothing was built.
+# At once, in a checkout where nothing was built: nothing is installed, built or made.
 "$bare/scripts/run" --silent --help >"$checkout/out" || fail "--help ended with $?"
 grep -q '^Usage: scripts/run' "$checkout/out" || fail "--help printed: $(<"$checkout/out")"
-[ ! -e "$bare/build" ] || fail "--help made $(ls "$bare/build")"
+"$bare/scripts/run" -h | cmp -s - "$checkout/out" || fail "-h is not --help"
+expect_in "$bare" 1 'unknown option --sielnt; see --help' --sielnt
+expect_in "$bare" 1 '--output needs a file' --output
+expect_in "$bare" 1 '--output needs a file' --output --silent
+expect_in "$bare" 1 '--select takes X,Y,W,H, not 1,2' --select 1,2 stvB=20
+expect_in "$bare" 1 'cannot write a.gif: its name must end in .jpg, .png or .tif' --output a.gif
+expect_in "$bare" 1 'cannot read no such photo.jpg: there is no such file' stvB=20 'no such photo.jpg'
+expect_in "$bare" 1 'cannot read mask.png: there is no such file' --select-mask mask.png
+[ ! -e "$bare/build" ] || fail "a run that was refused made $(ls "$bare/build")"
 
 expect 1 'zzzz=5: no value has the id zzzz; the nearest is qzBl (Softness)' zzzz=5 stvB=25
 expect 1 'the nearest is stvB (Threshold)' stvb=28
@@ -57,6 +71,19 @@ cmp -s "$result" "$checkout/kept.png" || fail "the kept settings did not carry o
 expect 0 '' stvB=20
 cmp -s "$result" "$checkout/defaults.png" || fail "--defaults did not render the defaults"
 ! cmp -s "$checkout/kept.png" "$checkout/defaults.png" || fail "the values made no difference"
+
+# The photo after the options and values.
+photo="$checkout/Porträt 2.jpg"
+cp "$SAMPLE_PORTRAIT" "$photo"
+expect 0 '' --silent stvB=20 "$photo"
+cmp -s "$checkout/build/results/Porträt 2-retouched.png" "$result" || fail "the photo given last was not taken"
+
+# The folders that Wine's servers make for the prefixes go with them.
+for prefix in run defaults; do
+    server=$checkout/build/wine/$prefix/wineserver
+    [ ! -f "$server" ] || [ -d "$checkout/build/wine/tmp/$(<"$server")" ] ||
+        fail "the server of $prefix has its folder outside build/: $(<"$server")"
+done
 
 [ "$failures" = 0 ] || exit 1
 echo "scripts/run: all passed"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ProductTables.h"
+#include "support/ModelFixture.h"
+#include "support/UnreadableFile.h"
 
 namespace vx {
 namespace {
@@ -61,6 +63,63 @@ TEST_F(ValueSheet, SaysWhatTheModuleMakesOfAValue) {
         EXPECT_NE(check.message.find(c.message), std::string::npos) << check.message;
         EXPECT_EQ(check.message.empty(), c.verdict == Taken) << c.argument;
     }
+}
+
+// What a later run of the module reads from the folder.
+CPreferences ReadBack(const CTemporaryFolder& userRoot) {
+    CPreferences preferences{CSettingsFolder(userRoot.GetPath())};
+    DefinePreferences(preferences);
+    EXPECT_TRUE(preferences.ReadPreferences());
+    return preferences;
+}
+
+bool Store(const CTemporaryFolder& userRoot, std::initializer_list<std::string_view> arguments,
+           std::string& messages) {
+    CPreferences preferences{CSettingsFolder(userRoot.GetPath())};
+    DefinePreferences(preferences);
+    return StorePreferences(preferences, std::vector(arguments), messages);
+}
+
+TEST(StorePreferences, SetsThoseNamedAndKeepsTheUsersOtherChoices) {
+    const CTemporaryFolder userRoot;
+    std::string messages;
+    ASSERT_TRUE(Store(userRoot, {"prU1=0"}, messages)) << messages;
+    EXPECT_EQ(ReadBack(userRoot).GetValue(pref::kCheckForUpdates), 0);
+
+    {
+        CPreferences chosen = ReadBack(userRoot);
+        chosen.SetValue(pref::kTheme, ColorTheme::Silver);
+        chosen.SetPresetLocation(userRoot.GetPath("mine"));
+        ASSERT_TRUE(chosen.WritePreferences());
+    }
+    ASSERT_TRUE(Store(userRoot, {"prLa=1", "prTc=99"}, messages));
+    EXPECT_EQ(messages, "warning: prTc=99: prTc (Thread Count) goes from 0 to 8, so it is clamped to 8\n");
+    const CPreferences stored = ReadBack(userRoot);
+    EXPECT_EQ(stored.GetValue(pref::kLicenseAccepted), 1);
+    EXPECT_EQ(stored.GetValue(pref::kThreadCount), 8);
+    EXPECT_EQ(stored.GetValue(pref::kCheckForUpdates), 0);
+    EXPECT_EQ(stored.GetValueAs<ColorTheme>(pref::kTheme), ColorTheme::Silver);
+    EXPECT_EQ(stored.GetPresetLocation(), userRoot.GetPath("mine"));
+    EXPECT_EQ(stored.GetValue(pref::kThemeBrightness), 80);  // the default, untouched
+}
+
+TEST(StorePreferences, WritesNothingWhenAnArgumentIsRefusedOrTheFileUnread) {
+    const CTemporaryFolder userRoot;
+    std::string messages;
+    ASSERT_TRUE(Store(userRoot, {"prU1=0"}, messages));
+    const std::string before = userRoot.Read(kSettingsPath + "Preferences.xml");
+
+    EXPECT_FALSE(Store(userRoot, {"prLa=1", "prla=1"}, messages));
+    EXPECT_NE(messages.find("prla=1: no value has the id prla; the nearest is prLa (License Accepted)\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_FALSE(Store(userRoot, {"prLa=yes"}, messages));
+    EXPECT_EQ(userRoot.Read(kSettingsPath + "Preferences.xml"), before);
+
+    const test::CUnreadableFile hold(userRoot.GetPath(kSettingsPath + "Preferences.xml"));
+    messages.clear();
+    EXPECT_FALSE(Store(userRoot, {"prLa=1"}, messages));
+    EXPECT_TRUE(messages.starts_with("cannot read ")) << messages;
 }
 
 }  // namespace

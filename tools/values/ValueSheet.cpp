@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -72,6 +73,11 @@ int Distance(std::string_view from, std::string_view to) {
 
 }  // namespace
 
+std::string ToUtf8(std::wstring_view text) {
+    const std::u8string bytes = std::filesystem::path(text).u8string();
+    return {bytes.begin(), bytes.end()};
+}
+
 std::string DescribeValues(const CValueList& parameters) {
     std::string text = "id    range     default  label\n";
     FourCCId group = kNoGroup;
@@ -118,9 +124,35 @@ ValueCheck CheckValue(const CValueList& parameters, std::string_view argument) {
         return {Refused, given + " needs a whole number"};
 
     const int taken = std::clamp(wanted, value.GetMin(), value.GetMax());
-    if (taken == wanted) return {};
-    return {Changed, given + ": " + Named(value) + " goes from " + std::to_string(value.GetMin()) + " to " +
-                         std::to_string(value.GetMax()) + ", so it is clamped to " + std::to_string(taken)};
+    if (taken == wanted) return {.id = value.GetId(), .taken = taken};
+    return {Changed,
+            given + ": " + Named(value) + " goes from " + std::to_string(value.GetMin()) + " to " +
+                std::to_string(value.GetMax()) + ", so it is clamped to " + std::to_string(taken),
+            value.GetId(), taken};
+}
+
+bool StorePreferences(CPreferences& preferences, std::span<const std::string_view> arguments,
+                      std::string& messages) {
+    const std::string file = ToUtf8(preferences.GetFilePath());
+    if (!preferences.ReadPreferences() && preferences.IsFileUnread()) {
+        messages += "cannot read " + file + "\n";
+        return false;
+    }
+    bool isRefused = false;
+    for (const std::string_view argument : arguments) {
+        const ValueCheck check = CheckValue(preferences, argument);
+        using enum ValueCheck::Verdict;
+        if (check.verdict == Changed) messages += "warning: ";
+        if (check.verdict != Taken) messages += check.message + "\n";
+        if (check.verdict == Refused)
+            isRefused = true;
+        else
+            preferences.SetValue(check.id, check.taken);
+    }
+    if (isRefused) return false;
+    if (preferences.WritePreferences()) return true;
+    messages += "cannot write " + file + "\n";
+    return false;
 }
 
 }  // namespace vx

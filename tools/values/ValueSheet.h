@@ -1,11 +1,16 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "model/Preferences.h"
 #include "model/ValueList.h"
 
 namespace vx {
+
+// Paths as the tools print them.
+std::string ToUtf8(std::wstring_view text);
 
 // Every value that a host can set by its id, under its group's heading: id, range, default, label and, for
 // an enumeration, its items. One line each; headings are not values.
@@ -18,8 +23,16 @@ struct ValueCheck {
 
     Verdict verdict = Verdict::Taken;
     std::string message;  // for the user; empty when the value is taken as it stands
+    FourCCId id = 0;      // unless refused: the value named, and the number that it takes
+    int taken = 0;
 };
 
 ValueCheck CheckValue(const CValueList& parameters, std::string_view argument);
+
+// Sets each ID=VALUE among the preferences in their file, checked as CheckValue checks a parameter, and
+// keeps the others as they are. Writes nothing when an argument is refused or the file cannot be read or
+// written, and says why in `messages`, a line each, with the warnings.
+[[nodiscard]] bool StorePreferences(CPreferences& preferences, std::span<const std::string_view> arguments,
+                                    std::string& messages);
 
 }  // namespace vx
