@@ -188,8 +188,13 @@ def print_drags(bench):
         pictures = bench.median(view, "pictures")
         rows.append([f"{what}: longest gap", f"**{milliseconds(gap)}**", f"at most {milliseconds(most_gap)}",
                      "met" if gap <= most_gap else "**missed**"])
-        rows.append([f"{what}: release to the last", f"**{milliseconds(last)}**", f"at most {milliseconds(most_last)}",
-                     "met" if last <= most_last else "**missed**"])
+        lost = bench.figures[view]["final picture shown"].count(0)
+        if lost:
+            rows.append([f"{what}: release to the last", f"**the final value's picture lost in {lost} of {DRAGS}**",
+                         f"at most {milliseconds(most_last)}", "**missed**"])
+        else:
+            rows.append([f"{what}: release to the last", f"**{milliseconds(last)}**",
+                         f"at most {milliseconds(most_last)}", "met" if last <= most_last else "**missed**"])
         rows.append([f"{what}: pictures", f"{pictures:.0f}", "", ""])
         peak = max(bench.figures[view]["peak bytes"]) / 1e6
         rows.append([f"{what}: peak memory", f"**{peak:.0f} MB**", "at most 256 MB", "met" if peak <= 256 else "**missed**"])
@@ -197,6 +202,13 @@ def print_drags(bench):
     print(f"Dragging Fine for 3 s on 8 threads, the pointer moving every 30 ms; load averages {loads} at the "
           "start of each round.\n")
     print_table([f"24 megapixels, the median of {DRAGS} drags", "measured", "target", ""], rows)
+
+
+def check_final_pictures(bench):
+    """A drag whose last picture is not of the slider's final value has failed, however fast it was."""
+    lost = [view for view, _, _ in DRAG_VIEWS if 0 in bench.figures[view]["final picture shown"]]
+    if lost:
+        sys.exit("bench: the last picture was not of the slider's final value in " + ", ".join(lost))
 
 
 def print_stages(bench):
@@ -221,6 +233,7 @@ def main(build, photo_path, only_drags):
         if only_drags:
             measure_drags(bench, Picture(photo, 24, 8, folder))
             print_drags(bench)
+            check_final_pictures(bench)
             return
         small, usual, deep, large = (Picture(photo, *kind, folder) for kind in ((6, 8), (24, 8), (24, 16), (96, 8)))
         measure(bench, small, usual, deep, large)
@@ -234,6 +247,7 @@ def main(build, photo_path, only_drags):
     print_targets(bench, small, usual, large)
     print_drags(bench)
     print_stages(bench)
+    check_final_pictures(bench)
 
 
 if __name__ == "__main__":
