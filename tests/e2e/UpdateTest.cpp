@@ -193,10 +193,14 @@ TEST_F(Update, TheCheckAsksTheOneServerAndSignsInNowhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // The body ends where the server hangs up. The system cannot read such a body to its end before it
+        // asks again, so it asks on a new connection. After a body of a known length it reuses the connection
+        // if the server has not closed it yet, as on a busy machine, and the server never reads the request
+        // that signs in.
         const auto makeReply = [&](int port) {
             char header[200];
             std::snprintf(header, sizeof header, c.header.c_str(), port);
-            return Server::Page("2400", c.status + "\r\n" + header);
+            return "HTTP/1.1 " + c.status + "\r\n" + header + "\r\nConnection: close\r\n\r\n2400";
         };
         const auto isFollowed = [](const Server& server, const Server& elsewhere) {
             const std::vector<std::string> requests = server.GetRequests();
