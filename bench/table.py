@@ -59,6 +59,7 @@ class Bench:
         self.program = ["wine", build / "bin/bench.exe", build / "Vellumatrix.8bf"]
         self.figures = collections.defaultdict(lambda: collections.defaultdict(list))
         self.drag_loads = []
+        self.drag_threads = 8
 
     def run(self, name, picture, what, threads, values=()):
         command = [*self.program, picture.path, what, str(threads), *values]
@@ -126,7 +127,7 @@ def measure_drags(bench, usual):
         bench.drag_loads.append(os.getloadavg()[0])
         print(f"Drag {turn + 1} of {DRAGS}, load average {bench.drag_loads[-1]:.1f}", file=sys.stderr)
         for view, _, _ in DRAG_VIEWS:
-            bench.run(view, usual, view, 8)
+            bench.run(view, usual, view, bench.drag_threads)
 
 
 def print_table(headings, rows):
@@ -199,8 +200,8 @@ def print_drags(bench):
         peak = max(bench.figures[view]["peak bytes"]) / 1e6
         rows.append([f"{what}: peak memory", f"**{peak:.0f} MB**", "at most 256 MB", "met" if peak <= 256 else "**missed**"])
     loads = ", ".join(f"{load:.1f}" for load in bench.drag_loads)
-    print(f"Dragging Fine for 3 s on 8 threads, the pointer moving every 30 ms; load averages {loads} at the "
-          "start of each round.\n")
+    print(f"Dragging Fine for 3 s on {bench.drag_threads} threads, the pointer moving every 30 ms; load averages "
+          f"{loads} at the start of each round.\n")
     print_table([f"24 megapixels, the median of {DRAGS} drags", "measured", "target", ""], rows)
 
 
@@ -222,7 +223,7 @@ def print_stages(bench):
     print_table(["ms, 8 bits, 1 thread", "defaults, plain", "defaults, fast", "every stage, plain", "every stage, fast"], rows)
 
 
-def main(build, photo_path, only_drags):
+def main(build, photo_path, drag_threads=None):
     keep_freed_memory()
     photo = cv2.imread(photo_path)
     if photo is None:
@@ -230,7 +231,8 @@ def main(build, photo_path, only_drags):
     load = os.getloadavg()[0]
     bench = Bench(pathlib.Path(build))
     with tempfile.TemporaryDirectory(dir=os.environ["WINEPREFIX"]) as folder:
-        if only_drags:
+        if drag_threads:
+            bench.drag_threads = drag_threads
             measure_drags(bench, Picture(photo, 24, 8, folder))
             print_drags(bench)
             check_final_pictures(bench)
@@ -251,4 +253,4 @@ def main(build, photo_path, only_drags):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], sys.argv[3:] == ["--drags"])
+    main(sys.argv[1], sys.argv[2], int(sys.argv[4]) if sys.argv[3:4] == ["--drags"] else None)
