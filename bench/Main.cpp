@@ -133,6 +133,7 @@ void Run(std::span<char*> arguments) {
         Print("longest gap seconds", drag.longestGap);
         Print("release to last seconds", drag.releaseToLast);
         Print("pictures", drag.pictures);
+        Print("final picture shown", drag.finalShown ? 1 : 0);
     } else if ((what == "fast" || what == "plain") && threads == 1) {
         const CStageClock clock(what == "fast" ? ChooseKernels() : Kernels());
         TimeStartCall(LinkedModule(clock.GetKernels()), document, options);

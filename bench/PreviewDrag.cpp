@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "devhost/DisplayPixels.h"
+#include "platform/UniqueHandle.h"
 #include "support/Sleep.h"
 #include "support/WindowDriver.h"
 
@@ -91,6 +93,42 @@ void WaitUntilSettled(test::CWindowDriver& user) {
     }
 }
 
+// What the view shows, once pending paints are done.
+std::vector<std::uint32_t> CaptureView(test::CWindowDriver& user, HWND view) {
+    return user.OnWindowThread([&] {
+        RedrawWindow(view, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RECT client{};
+        GetClientRect(view, &client);
+        const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32}};
+        void* bits = nullptr;
+        const UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+        const HDC screen = GetDCEx(view, nullptr, DCX_CACHE);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HGDIOBJ previous = SelectObject(memory, bitmap.get());
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+        ReleaseDC(view, screen);
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        return std::vector<std::uint32_t>(pixels, pixels + std::size_t{1} * client.right * client.bottom);
+    });
+}
+
+// Whether the view shows the picture of the slider's value, which it shows again after a step away and back
+// (each waited for). A step that changes nothing could not tell one value's picture from another's.
+bool ShowsPictureOfValue(test::CWindowDriver& user, HWND view) {
+    const std::vector<std::uint32_t> shown = CaptureView(user, view);
+    user.PressKey(VK_UP);
+    WaitUntilSettled(user);
+    const std::vector<std::uint32_t> stepped = CaptureView(user, view);
+    user.PressKey(VK_DOWN);
+    WaitUntilSettled(user);
+    const std::vector<std::uint32_t> back = CaptureView(user, view);
+    if (stepped == back) throw std::runtime_error("a step of the slider did not change the picture");
+    return shown == back;
+}
+
 // Where the pointer is after `move` moves: right, left, then right again.
 int OffsetAfter(int move) {
     const int phase = (move + kSwing) % (4 * kSwing);
@@ -104,6 +142,7 @@ DragFigures MeasureDrag(devhost::Module module, DragView view,
     module.displayPixels = CountDisplayPixels;
     Clock::time_point firstMove, release;
     std::vector<Clock::time_point> shown;
+    bool finalShown = false;
 
     const auto script = [&](test::CWindowDriver& user) {
         const HWND window = user.WaitForWindow(L"Vellumatrix");
@@ -131,10 +170,10 @@ DragFigures MeasureDrag(devhost::Module module, DragView view,
         user.Release();
         WaitUntilSettled(user);
 
-        shown = user.OnWindowThread([&] {
-            SetWindowLongPtrW(preview, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(viewProcedure));
-            return pictures;
-        });
+        shown = user.OnWindowThread([&] { return pictures; });
+        finalShown = ShowsPictureOfValue(user, preview);
+        user.OnWindowThread(
+            [&] { SetWindowLongPtrW(preview, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(viewProcedure)); });
         user.Click(user.Find(window, L"OK"));
         user.WaitForClose(window);
     };
@@ -142,7 +181,7 @@ DragFigures MeasureDrag(devhost::Module module, DragView view,
 
     std::erase_if(shown, [&](Clock::time_point at) { return at < firstMove; });
     if (shown.empty()) throw std::runtime_error("the preview showed nothing new");
-    DragFigures figures{.pictures = static_cast<int>(shown.size())};
+    DragFigures figures{.pictures = static_cast<int>(shown.size()), .finalShown = finalShown};
     Clock::time_point previous = firstMove;
     for (const Clock::time_point at : shown) {
         figures.longestGap =

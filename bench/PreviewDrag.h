@@ -15,12 +15,15 @@ enum class DragView {
 
 struct DragFigures {
     double longestGap = 0;     // seconds between two finished pictures, from the first move to the last
-    double releaseToLast = 0;  // seconds from the release of the button to the last finished picture
+    double releaseToLast = 0;  // seconds from the release of the button to the last finished picture, or 0
+                               // when that came before
     int pictures = 0;          // finished pictures from the first move to the last
+    bool finalShown = false;   // the last picture is of the slider's final value
 };
 
 // Has `run` call the module with its window, in which a user drags Fine back and forth for 3 s, the pointer
-// moving every 30 ms, and then presses OK. The preview mode must be in the preferences already.
+// moving every 30 ms; then steps the slider up and down by a key, to see whether the last picture of the drag
+// was of its final value; and then presses OK. The preview mode must be in the preferences already.
 DragFigures MeasureDrag(devhost::Module module, DragView view,
                         const std::function<void(const devhost::Module&)>& run);
 

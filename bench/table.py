@@ -59,6 +59,7 @@ class Bench:
         self.program = ["wine", build / "bin/bench.exe", build / "Vellumatrix.8bf"]
         self.figures = collections.defaultdict(lambda: collections.defaultdict(list))
         self.drag_loads = []
+        self.drag_threads = 8
 
     def run(self, name, picture, what, threads, values=()):
         command = [*self.program, picture.path, what, str(threads), *values]
@@ -126,7 +127,7 @@ def measure_drags(bench, usual):
         bench.drag_loads.append(os.getloadavg()[0])
         print(f"Drag {turn + 1} of {DRAGS}, load average {bench.drag_loads[-1]:.1f}", file=sys.stderr)
         for view, _, _ in DRAG_VIEWS:
-            bench.run(view, usual, view, 8)
+            bench.run(view, usual, view, bench.drag_threads)
 
 
 def print_table(headings, rows):
@@ -188,15 +189,27 @@ def print_drags(bench):
         pictures = bench.median(view, "pictures")
         rows.append([f"{what}: longest gap", f"**{milliseconds(gap)}**", f"at most {milliseconds(most_gap)}",
                      "met" if gap <= most_gap else "**missed**"])
-        rows.append([f"{what}: release to the last", f"**{milliseconds(last)}**", f"at most {milliseconds(most_last)}",
-                     "met" if last <= most_last else "**missed**"])
+        lost = bench.figures[view]["final picture shown"].count(0)
+        if lost:
+            rows.append([f"{what}: release to the last", f"**the final value's picture lost in {lost} of {DRAGS}**",
+                         f"at most {milliseconds(most_last)}", "**missed**"])
+        else:
+            rows.append([f"{what}: release to the last", f"**{milliseconds(last)}**",
+                         f"at most {milliseconds(most_last)}", "met" if last <= most_last else "**missed**"])
         rows.append([f"{what}: pictures", f"{pictures:.0f}", "", ""])
         peak = max(bench.figures[view]["peak bytes"]) / 1e6
         rows.append([f"{what}: peak memory", f"**{peak:.0f} MB**", "at most 256 MB", "met" if peak <= 256 else "**missed**"])
     loads = ", ".join(f"{load:.1f}" for load in bench.drag_loads)
-    print(f"Dragging Fine for 3 s on 8 threads, the pointer moving every 30 ms; load averages {loads} at the "
-          "start of each round.\n")
+    print(f"Dragging Fine for 3 s on {bench.drag_threads} threads, the pointer moving every 30 ms; load averages "
+          f"{loads} at the start of each round.\n")
     print_table([f"24 megapixels, the median of {DRAGS} drags", "measured", "target", ""], rows)
+
+
+def check_final_pictures(bench):
+    """A drag whose last picture is not of the slider's final value has failed, however fast it was."""
+    lost = [view for view, _, _ in DRAG_VIEWS if 0 in bench.figures[view]["final picture shown"]]
+    if lost:
+        sys.exit("bench: the last picture was not of the slider's final value in " + ", ".join(lost))
 
 
 def print_stages(bench):
@@ -210,7 +223,7 @@ def print_stages(bench):
     print_table(["ms, 8 bits, 1 thread", "defaults, plain", "defaults, fast", "every stage, plain", "every stage, fast"], rows)
 
 
-def main(build, photo_path, only_drags):
+def main(build, photo_path, drag_threads=None):
     keep_freed_memory()
     photo = cv2.imread(photo_path)
     if photo is None:
@@ -218,9 +231,11 @@ def main(build, photo_path, only_drags):
     load = os.getloadavg()[0]
     bench = Bench(pathlib.Path(build))
     with tempfile.TemporaryDirectory(dir=os.environ["WINEPREFIX"]) as folder:
-        if only_drags:
+        if drag_threads:
+            bench.drag_threads = drag_threads
             measure_drags(bench, Picture(photo, 24, 8, folder))
             print_drags(bench)
+            check_final_pictures(bench)
             return
         small, usual, deep, large = (Picture(photo, *kind, folder) for kind in ((6, 8), (24, 8), (24, 16), (96, 8)))
         measure(bench, small, usual, deep, large)
@@ -234,7 +249,8 @@ def main(build, photo_path, only_drags):
     print_targets(bench, small, usual, large)
     print_drags(bench)
     print_stages(bench)
+    check_final_pictures(bench)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], sys.argv[3:] == ["--drags"])
+    main(sys.argv[1], sys.argv[2], int(sys.argv[4]) if sys.argv[3:4] == ["--drags"] else None)

@@ -75,7 +75,7 @@ inline constexpr wchar_t kNoPreviewAdded[] =
 inline constexpr wchar_t kSomePreviewsAdded[] =
     L"Not all previews were created. You have reached the maximum number of previews.";
 
-inline constexpr wchar_t kLogoTip[] = L"V2llumatrix Plug-in";
+inline constexpr wchar_t kLogoTip[] = L"Vellumatrix Plug-in";
 inline constexpr wchar_t kAboutButton[] = L"About";
 inline constexpr wchar_t kHelpButton[] = L"Help";
 inline constexpr wchar_t kHelpFileEnding[] = L"PluginUsersGuide.pdf";
@@ -233,7 +233,7 @@ inline constexpr wchar_t kPreferencesNotWritten[] = L"The preferences could not 
 
 // ---- About box and updates ----
 
-inline constexpr wchar_t kPluginName[] = L"V2llumatrix Plug-in";
+inline constexpr wchar_t kPluginName[] = L"Vellumatrix Plug-in";
 inline constexpr wchar_t kBuildPrefix[] = L" (build ";
 inline constexpr wchar_t kAboutTitle[] = L"About Vellumatrix";
 inline constexpr wchar_t kAboutUpdates[] = L"Check for Updates";

@@ -82,6 +82,7 @@ TEST_F(About, OfTheHostStaysOpenUnderItsDialogs) {
     CWindowDriver::Run([&] { EXPECT_EQ(RunAbout().result, abi::kNoError); },
                        [](CWindowDriver& user) {
                            const HWND about = user.WaitForWindow(L"About Vellumatrix");
+                           user.Find(about, L"Vellumatrix Plug-in");
                            user.Find(about, L"v2.3.3 (build 2330)");
                            for (const AboutButton button : {kUpdates, kPreferences, kAgreement, kUpdates})
                                VisitDialog(user, about, button, about);
@@ -92,6 +93,7 @@ TEST_F(About, OfTheHostStaysOpenUnderItsDialogs) {
 
 TEST_F(About, OfTheWindowMakesWayForAllButTheAgreement) {
     Accepted([](MainWindow main) {
+        main.Find(L"Vellumatrix Plug-in");  // the logo, by its tooltip
         for (const AboutButton button : {kUpdates, kPreferences}) {
             main.Click(L"About");
             const HWND about = main.user.WaitForWindow(L"About Vellumatrix");

@@ -112,7 +112,7 @@ TEST_F(Unload, WindowsLeaveNothingBehind) {
         user.Click(user.Find(about, L"Check for Updates"));
         const HWND update = user.WaitForWindow(L"Update");
         user.Click(user.Find(update, L"Check now"));
-        user.Find(update, L"No updates are available for V2llumatrix Plug-in");
+        user.Find(update, L"No updates are available for Vellumatrix Plug-in");
     };
     ExpectNothingLeftBy({
         [&] { Accepted([](MainWindow main) { main.Click(L"Fine"); }); },

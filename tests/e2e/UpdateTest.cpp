@@ -23,8 +23,8 @@ using Server = CLoopbackServer;
 
 constexpr wchar_t kChecking[] = L"Checking for updates...";
 constexpr wchar_t kFailed[] = L"An error occured while trying to connect to the server!";
-constexpr wchar_t kUpToDate[] = L"No updates are available for V2llumatrix Plug-in";
-constexpr wchar_t kAvailable[] = L"Update is available for V2llumatrix Plug-in";
+constexpr wchar_t kUpToDate[] = L"No updates are available for Vellumatrix Plug-in";
+constexpr wchar_t kAvailable[] = L"Update is available for Vellumatrix Plug-in";
 
 int GetHour() {
     return static_cast<int>(GetCurrentTimeSeconds() / 3600);
@@ -193,10 +193,14 @@ TEST_F(Update, TheCheckAsksTheOneServerAndSignsInNowhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // The body ends where the server hangs up. The system cannot read such a body to its end before it
+        // asks again, so it asks on a new connection. After a body of a known length it reuses the connection
+        // if the server has not closed it yet, as on a busy machine, and the server never reads the request
+        // that signs in.
         const auto makeReply = [&](int port) {
             char header[200];
             std::snprintf(header, sizeof header, c.header.c_str(), port);
-            return Server::Page("2400", c.status + "\r\n" + header);
+            return "HTTP/1.1 " + c.status + "\r\n" + header + "\r\nConnection: close\r\n\r\n2400";
         };
         const auto isFollowed = [](const Server& server, const Server& elsewhere) {
             const std::vector<std::string> requests = server.GetRequests();

@@ -28,7 +28,8 @@ public:
 private:
     using Column = std::array<CFilterLabel*, 3>;
 
-    static Column AddColumn(CFilterParamGroup& row, const std::array<const wchar_t*, 3>& captions, int width);
+    static Column AddColumn(CFilterParamGroup& row, const std::array<const wchar_t*, 3>& captions,
+                            int captionWidth, const std::array<int, 3>& widths);
     static void ShowTexts(const Column& column, const std::array<std::wstring, 3>& texts);
 
     const CValueList& m_values;
