@@ -1,5 +1,6 @@
 // What a run with the main window does to the picture, the stored settings and the host's process.
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -266,6 +267,46 @@ TEST_F(WindowRun, TakingTheMatteOffWhileAFrameIsUnderWayShowsTheLatestValues) {
                             [&] { return ShowsMiddleOf(view, brighter); });
         main.PressOK();
     });
+    EXPECT_TRUE(result == brighter);
+}
+
+// When the host cannot draw the tiles of a new result, the view shows them as not yet drawn, and not as they
+// were before, beside newer ones; a later paint draws them.
+TEST_F(WindowRun, ATileThatTheHostCannotDrawShowsAsNotYetDrawn) {
+    static std::atomic<bool> displayFails = false;
+    static abi::DisplayPixelsProc display = nullptr;
+    const auto failingDisplay = [](abi::FilterRecord& record) {
+        display = record.displayPixels;
+        record.displayPixels = [](const abi::PixelMap* map, const abi::Rect32* source, std::int32_t row,
+                                  std::int32_t column, void* dc) {
+            return displayFails ? abi::kOutOfMemory : display(map, source, row, column, dc);
+        };
+    };
+    const Document original = MakeSkin({300, 200});  // smaller than the view, which shows it whole
+    const Document brighter = Filtered(original, {.descriptor = Descriptor{{param::kBrightness, 20}}});
+    ForgetLastUsed();
+
+    Document result = original;
+    RunWindow(
+        result,
+        [&](MainWindow main) {
+            const HWND view = main.GetView();
+            const auto showsBackground = [&] {
+                const CScreenshot shown(view);
+                const RGBQUAD middle = shown.At({shown.GetSize().width / 2, shown.GetSize().height / 2});
+                const RGBQUAD corner = shown.At({5, 5});
+                return std::memcmp(&middle, &corner, sizeof middle) == 0;
+            };
+            main.user.WaitUntil("the picture", [&] { return !showsBackground(); });
+            displayFails = true;
+            main.SetSlider(L"Brightness", 20);
+            main.user.WaitUntil("the tiles shown as not yet drawn", showsBackground);
+            displayFails = false;
+            main.user.PressKey(VK_OEM_PLUS, {VK_CONTROL});
+            main.user.WaitUntil("the picture again", [&] { return !showsBackground(); });
+            main.PressOK();
+        },
+        {.adjustRecord = failingDisplay});
     EXPECT_TRUE(result == brighter);
 }
 
