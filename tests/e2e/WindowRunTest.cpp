@@ -216,6 +216,11 @@ TEST_F(WindowRun, AfterAccurateAtTheOpeningZoomThePreviewAtActualSizeIsSharpAgai
     RunWindow(result, [&](MainWindow main) {
         const HWND view = main.GetView();
         const auto showsMiddleOf = [&](const Document& picture) { return ShowsMiddleOf(view, picture); };
+        // Every pixel of the one, and so not the other.
+        const auto showsPartOf = [&](const Document& picture, const Document& other) {
+            const CScreenshot shown(view);
+            return shown.IsPartOf(picture) && !shown.IsPartOf(other);
+        };
         main.SetSlider(L"Brightness", 4);
         main.user.WaitUntil("the brighter picture at the opening zoom",
                             [&] { return showsMiddleOf(brighter); });
@@ -225,22 +230,16 @@ TEST_F(WindowRun, AfterAccurateAtTheOpeningZoomThePreviewAtActualSizeIsSharpAgai
                             [&] { return showsMiddleOf(original); });
         // Zoomed in with the button held, the picture as it was shows every pixel too.
         main.user.PressKey('0', {VK_CONTROL, VK_MENU});
-        main.user.WaitUntil("every pixel of the picture as it was at 100 %, under the mouse button", [&] {
-            const CScreenshot shown(view);
-            return shown.IsPartOf(original) && !shown.IsPartOf(brighter);
-        });
+        main.user.WaitUntil("every pixel of the picture as it was at 100 %, under the mouse button",
+                            [&] { return showsPartOf(original, brighter); });
         main.user.Release();
 
-        main.user.WaitUntil("every pixel of the result at 100 %", [&] {
-            const CScreenshot shown(view);
-            return shown.IsPartOf(brighter) && !shown.IsPartOf(original);
-        });
+        main.user.WaitUntil("every pixel of the result at 100 %",
+                            [&] { return showsPartOf(brighter, original); });
         main.user.MoveTo(view);
         main.user.Press();
-        main.user.WaitUntil("every pixel of the picture as it was, under the mouse button", [&] {
-            const CScreenshot shown(view);
-            return shown.IsPartOf(original) && !shown.IsPartOf(brighter);
-        });
+        main.user.WaitUntil("every pixel of the picture as it was, under the mouse button",
+                            [&] { return showsPartOf(original, brighter); });
         main.user.Release();
         main.PressOK();
     });
