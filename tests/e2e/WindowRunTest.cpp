@@ -301,7 +301,9 @@ TEST_F(WindowRun, ATileThatTheHostCannotDrawShowsAsNotYetDrawn) {
             main.SetSlider(L"Brightness", 20);
             main.user.WaitUntil("the tiles shown as not yet drawn", showsBackground);
             displayFails = false;
+            // Zoomed in and out again, the picture is smaller than the view once more.
             main.user.PressKey(VK_OEM_PLUS, {VK_CONTROL});
+            main.user.PressKey(VK_OEM_MINUS, {VK_CONTROL});
             main.user.WaitUntil("the picture again", [&] { return !showsBackground(); });
             main.PressOK();
         },
