@@ -23,8 +23,7 @@ void CPreviewFrame::Queue(CImageTile& tile) {
 bool CPreviewFrame::IsUnderWay() const {
     if (!m_level) return false;
     return std::ranges::any_of(m_level->after.GetTiles(), [&](const CImageTile& tile) {
-        return Holds(tile) && m_viewport.Shows(tile.GetRect(), tile.GetOwner().GetScale()) &&
-               (m_filter.IsJobPending(tile) || m_filter.IsJobRunning(tile) || m_filter.IsJobFinished(tile));
+        return Holds(tile) && IsTileVisible(m_viewport, tile) && m_filter.HasJob(tile);
     });
 }
 

@@ -9,6 +9,11 @@
 
 namespace vx {
 
+// The tile lies in the part of the picture that the view shows.
+inline bool IsTileVisible(const CViewport& viewport, const CImageTile& tile) {
+    return viewport.Shows(tile.GetRect(), tile.GetOwner().GetScale());
+}
+
 // One set of values on its way to the screen: the level that it is filtered at, and the tiles of that level
 // that have been queued with it. Its visible tiles are shown together, once all of them have a result.
 //

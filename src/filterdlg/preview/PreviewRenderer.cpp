@@ -52,9 +52,10 @@ bool CPreviewRenderer::SetValues(const CValueDataList& values) {
     if (changed.empty()) return false;
 
     // Decided once, before anything changes: the matte among the values may change the level.
-    const bool wait = m_frame.KeepsWaiting(GetLevelFor(values));
+    PreviewLevel& level = GetLevelFor(values);
+    const bool wait = m_frame.KeepsWaiting(level);
     CValueDataList copy = values;  // what can throw comes first, so that the frame and the values agree
-    if (!wait) m_frame.Begin(values, GetLevelFor(values));
+    if (!wait) m_frame.Begin(values, level);
     m_values = std::move(copy);
     if (wait)
         m_frame.SetWaitingValues();
@@ -151,11 +152,7 @@ int CPreviewRenderer::GetBitmapReduction(const CImage& image) const {
     return m_viewport.GetZoom() / image.GetScale() <= kLargestReducedZoom ? kBitmapReduction : 1;
 }
 
-void CPreviewRenderer::RequestVisibleTiles() {
-    Update();
-}
-
-bool CPreviewRenderer::Update() {
+bool CPreviewRenderer::RequestVisibleTiles() {
     ReleaseUnseenTiles();
     RefineCoarseBitmaps();
     if (m_values.empty() || HasFailed()) return false;
@@ -171,9 +168,8 @@ bool CPreviewRenderer::Update() {
 }
 
 void CPreviewRenderer::QueueVisibleTiles() {
-    if (m_frame.GetLevel() != &GetLevel()) return;  // it waits to be given up
     for (CImageTile* tile : GetVisibleTiles(GetLevel().after))
-        if (!HasResult(tile) && !HasJob(*tile)) m_frame.Queue(*tile);
+        if (!HasResult(tile) && !m_filter.HasJob(*tile)) m_frame.Queue(*tile);
 }
 
 PreviewContent CPreviewRenderer::GetContent() const {
@@ -198,7 +194,8 @@ bool CPreviewRenderer::IsBusy() const {
 int CPreviewRenderer::GetVisibleProgress() const {
     const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
     if (tiles.empty()) return -1;
-    const auto busy = std::ranges::count_if(tiles, [&](const CImageTile* tile) { return HasJob(*tile); });
+    const auto busy =
+        std::ranges::count_if(tiles, [&](const CImageTile* tile) { return m_filter.HasJob(*tile); });
     return static_cast<int>(100 - busy * 100 / std::ssize(tiles));
 }
 
@@ -222,7 +219,7 @@ void CPreviewRenderer::OnTileFinished() {
         }
     }
     if (!collected) return;
-    m_onProgress(Update());
+    m_onProgress(RequestVisibleTiles());
 }
 
 void CPreviewRenderer::OnJobsFailed() {
@@ -234,15 +231,11 @@ void CPreviewRenderer::OnJobsFailed() {
 }
 
 bool CPreviewRenderer::IsVisible(const CImageTile& tile) const {
-    return m_viewport.Shows(tile.GetRect(), tile.GetOwner().GetScale());
+    return IsTileVisible(m_viewport, tile);
 }
 
 bool CPreviewRenderer::IsSharpEnough(const CTileBitmap* bitmap, const CImage& image) const {
     return bitmap && bitmap->GetReduction() <= GetBitmapReduction(image);
-}
-
-bool CPreviewRenderer::HasJob(const CImageTile& tile) const {
-    return m_filter.IsJobPending(tile) || m_filter.IsJobRunning(tile) || m_filter.IsJobFinished(tile);
 }
 
 void CPreviewRenderer::Outdate(CImageTile& tile) noexcept {

@@ -60,8 +60,8 @@ public:
 
     // After the view has moved or the values have changed: lets go of what is no longer wanted, shows a
     // frame that is complete, begins the next, queues the visible tiles that lack a result and, for the quick
-    // image, filters its visible tiles on the spot.
-    void RequestVisibleTiles();
+    // image, filters its visible tiles on the spot. True when a complete frame is shown.
+    bool RequestVisibleTiles();
     // What the paint is to draw.
     PreviewContent GetContent() const;
     // The paint drew results from their colour planes: the screen shows the whole frame now. Values that
@@ -83,12 +83,10 @@ private:
     bool PrefersReducedLevelFor(const CValueDataList& values) const;
     PreviewLevel& GetLevelFor(const CValueDataList& values) const;
     bool IsVisible(const CImageTile& tile) const;
-    bool HasJob(const CImageTile& tile) const;
     bool IsSharpEnough(const CTileBitmap* bitmap, const CImage& image) const;
     bool HoldsUnshownResults() const;
     bool IsComplete() const;
     bool Present();
-    bool Update();
     bool GivesUpFrame() const;
     bool BeginsNextFrame();
     void BeginFrame();

@@ -57,6 +57,10 @@ public:
     bool IsJobRunning(const CImageTile& tile) const;
     // Until the job is cancelled or the scheduler falls idle, which is after the listeners have been told.
     bool IsJobFinished(const CImageTile& tile) const;
+    // Pending, running or finished.
+    bool HasJob(const CImageTile& tile) const {
+        return IsJobPending(tile) || IsJobRunning(tile) || IsJobFinished(tile);
+    }
     // Whether a job of the image is pending or running.
     bool IsBusyWith(const CImage& image) const;
 
