@@ -148,8 +148,7 @@ Rect CImagePSDataProvider::DrawTile(ControlDraw& target, CImageTile& tile, const
             return onScreen.Rounded();
         }
         target.EndBitmapTarget(source(reduction), onScreen);
-        tile.FreeColor();
-        tile.SetBitmap(std::move(bitmap));
+        tile.KeepAsBitmap(std::move(bitmap));
     }
     return onScreen.Rounded();
 }
@@ -161,15 +160,14 @@ void CImagePSDataProvider::PrepareNextBitmap(CImageTile& tile, int reduction) {
     if (!dc) return;
     WinControlDC screen(dc.get());
     std::unique_ptr<CTileBitmap> bitmap = MakeBitmap(
-        screen, tile.TakeNextBitmap(), ReducedSize(GetShownRect(tile).GetSize(), reduction), reduction);
+        screen, tile.TakeSpareBitmap(), ReducedSize(GetShownRect(tile).GetSize(), reduction), reduction);
     const HBITMAP handle = static_cast<const CScreenBitmap&>(*bitmap).Get();
     const HGDIOBJ previous = handle ? SelectObject(dc.get(), handle) : nullptr;
     if (!previous) return;
     const abi::OSErr error = DisplayTilePixels(*m_record, tile, reduction, dc.get());
     SelectObject(dc.get(), previous);
     if (error) return;
-    tile.FreeColor();
-    tile.SetNextBitmap(std::move(bitmap));
+    tile.KeepAsNextBitmap(std::move(bitmap));
 }
 
 }  // namespace vx

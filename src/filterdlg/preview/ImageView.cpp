@@ -153,21 +153,17 @@ void CImageView::PaintSecondHalf(ControlDraw& dc, CPreviewPainter& painter) {
     if (meltsIntoBackground)
         dc.FillRect(half, matte == MaskMatte::White ? dc.GetFullWhiteColor() : dc.GetBlackColor());
 
-    const PreviewContent content = ShowsUnfiltered() ? PreviewContent::Unfiltered : m_renderer.GetContent();
+    const PreviewPicture shown = ShowsUnfiltered() ? PreviewPicture{} : m_renderer.GetContent();
     PreviewLevel& level = m_renderer.GetLevel();
     Rect picture;
-    bool drewResults = false;
-    switch (content) {
-    case PreviewContent::Finished:
-        drewResults = std::ranges::any_of(m_renderer.GetVisibleTiles(level.after), &CImageTile::HasColor);
-        picture = painter.DrawTiles(level.after, half, true);
-        break;
+    switch (shown.content) {
+    case PreviewContent::Finished: picture = painter.DrawTiles(level.after, half, true); break;
     case PreviewContent::Previous: picture = painter.DrawTiles(level.after, half, false); break;
     case PreviewContent::Quick: picture = painter.DrawTiles(m_levels.GetQuickImage(), half, true); break;
     case PreviewContent::Unfiltered: picture = painter.DrawTiles(level.before, half, false); break;
     }
     if (!meltsIntoBackground) painter.DrawPictureFrame(picture, half);
-    if (drewResults) m_renderer.OnResultsDrawn();
+    m_renderer.OnDrawn(shown);
 }
 
 // The box stays up to show "100%" once, if jobs are still under way when the visible tiles are done. Without
@@ -192,11 +188,12 @@ void CImageView::OnProgress(bool complete) {
 }
 
 // While the jobs run, only the box changes. Repainting the picture beneath it would cost as much as a frame's
-// filtering at a small zoom.
+// filtering at a small zoom. A picture that is not the one on the screen is drawn whole.
 void CImageView::RedrawStatus() {
     const HWND window = GetWindow();
     if (!window || !IsDrawingEnabled()) return;
-    if (GetUpdateRect(window, nullptr, FALSE)) return Invalidate();
+    const PreviewPicture shown = ShowsUnfiltered() ? PreviewPicture{} : m_renderer.GetContent();
+    if (GetUpdateRect(window, nullptr, FALSE) || shown != m_renderer.GetDrawn()) return Invalidate();
     const RECT box = ToRECT(GetStatusRect(m_viewport));
     m_paintOnly = GetStatusRect(m_viewport);
     InvalidateRect(window, &box, FALSE);

@@ -9,6 +9,7 @@ void CPreviewFrame::Begin(const CValueDataList& values, PreviewLevel& level) {
     CValueDataList copy = values;  // what can throw comes first, so that the filter and the frame agree
     m_filter.SetValues(copy);
     m_values = std::move(copy);
+    ++m_number;
     m_level = &level;
     m_tiles.clear();
     m_valuesWait = false;

@@ -25,8 +25,11 @@ MaskMatte MatteOf(const CValueDataList& values) {
     return values.IsOn(param::kApplyMask) ? values.GetValueAs<MaskMatte>(param::kMaskMatte) : MaskMatte::None;
 }
 
-bool HasResult(const CImageTile* tile) {
-    return !tile->IsDirty();
+// The tile holds a result of the values with that number, however sharp.
+bool HoldsResultOf(const CImageTile& tile, int number) {
+    const auto holds = [&](const CTileBitmap* bitmap) { return bitmap && bitmap->GetNumber() == number; };
+    return (tile.HasColor() && tile.GetColorNumber() == number) || holds(tile.GetNextBitmap()) ||
+           holds(tile.GetBitmap());
 }
 
 }  // namespace
@@ -38,7 +41,8 @@ CPreviewRenderer::CPreviewRenderer(CPreviewLevels& levels, const CViewport& view
       m_filter(filter),
       m_onProgress(std::move(onProgress)),
       m_isPointerHeld(std::move(isPointerHeld)),
-      m_frame(filter, viewport) {
+      m_frame(filter, viewport),
+      m_afterPaint([this] { OnAfterPaint(); }) {
     m_filter.AddListener(*this);
 }
 
@@ -51,45 +55,67 @@ bool CPreviewRenderer::SetValues(const CValueDataList& values) {
     const CValueDataList changed = m_values.empty() ? values : CollectChangedValues(m_values, values);
     if (changed.empty()) return false;
 
-    // Decided once, before anything changes: the matte among the values may change the level.
-    PreviewLevel& level = GetLevelFor(values);
-    const bool wait = m_frame.KeepsWaiting(level);
+    // Decided once, before anything changes: the matte among the values may change the level. A change of
+    // the mask under a matte is to be seen at once, and the frame under way would show older values after
+    // it: it is given up.
+    const bool maskChanged =
+        std::ranges::any_of(kMaskParameters, [&](FourCCId id) { return changed.FindValue(id) != nullptr; });
+    const bool showsMatte = MatteOf(values) != MaskMatte::None;
+    const bool wait = !(showsMatte && maskChanged) && m_frame.KeepsWaiting(GetLevelFor(values));
     CValueDataList copy = values;  // what can throw comes first, so that the frame and the values agree
-    if (!wait) m_frame.Begin(values, level);
+    if (!wait) m_frame.Begin(values, GetLevelFor(values));
     m_values = std::move(copy);
     if (wait)
         m_frame.SetWaitingValues();
     else
         OutdateResults();
-    const bool maskChanged =
-        std::ranges::any_of(kMaskParameters, [&](FourCCId id) { return changed.FindValue(id) != nullptr; });
-    m_wantsQuickImage = GetMatte() != MaskMatte::None && (maskChanged || m_wantsQuickImage);
+    m_wantsQuickImage = showsMatte && (maskChanged || m_wantsQuickImage);
     return true;
+}
+
+TileStage CPreviewRenderer::GetStage(const CImageTile& tile) const {
+    const int number = m_frame.GetNumber();
+    if (number == 0) return TileStage::Outdated;
+    if (m_frame.Holds(tile) && m_filter.HasJob(tile)) return TileStage::Filtering;
+    if (tile.HasColor() && tile.GetColorNumber() == number) return TileStage::InPlanes;
+    const CImage& image = tile.GetOwner();
+    const auto holds = [&](const CTileBitmap* bitmap) {
+        return bitmap && bitmap->GetNumber() == number && IsSharpEnough(bitmap, image);
+    };
+    if (holds(tile.GetNextBitmap())) return TileStage::Prepared;
+    if (!tile.HasNextBitmap() && holds(tile.GetBitmap())) return TileStage::Shown;
+    return TileStage::Outdated;
+}
+
+// Of the frame's values, however sharp.
+bool CPreviewRenderer::HoldsResult(const CImageTile& tile) const {
+    return m_frame.GetNumber() > 0 && HoldsResultOf(tile, m_frame.GetNumber());
 }
 
 // Finished tiles that are still to be drawn.
 bool CPreviewRenderer::HoldsUnshownResults() const {
-    return std::ranges::any_of(GetVisibleTiles(GetLevel().after), [](const CImageTile* tile) {
-        return HasResult(tile) && (tile->HasColor() || tile->HasNextBitmap());
+    return std::ranges::any_of(GetVisibleTiles(GetLevel().after), [&](const CImageTile* tile) {
+        const TileStage stage = GetStage(*tile);
+        return stage == TileStage::InPlanes || stage == TileStage::Prepared;
     });
 }
 
 // Every visible tile has a result that can be drawn at this zoom.
 bool CPreviewRenderer::IsComplete() const {
-    const CImage& image = GetLevel().after;
-    return std::ranges::all_of(GetVisibleTiles(GetLevel().after), [&](const CImageTile* tile) {
-        return HasResult(tile) && (tile->HasColor() || IsSharpEnough(tile->GetNextBitmap(), image) ||
-                                   (!tile->HasNextBitmap() && IsSharpEnough(tile->GetBitmap(), image)));
-    });
+    return m_frame.GetNumber() > 0 &&
+           std::ranges::all_of(GetVisibleTiles(GetLevel().after), [&](const CImageTile* tile) {
+               const TileStage stage = GetStage(*tile);
+               return stage != TileStage::Outdated && stage != TileStage::Filtering;
+           });
 }
 
 // Shows a complete frame from the tiles' bitmaps, and tells whether there was one.
 bool CPreviewRenderer::Present() {
-    if (m_values.empty() || !IsComplete()) return false;
+    if (!IsComplete()) return false;
     m_wantsQuickImage = false;
     m_frame.SetFollowsGivenUpFrame(false);
     for (CImageTile* tile : GetVisibleTiles(GetLevel().after))
-        if (tile->HasNextBitmap()) tile->ShowNextBitmap();
+        if (GetStage(*tile) == TileStage::Prepared) tile->ShowNextBitmap();
     return true;
 }
 
@@ -116,8 +142,18 @@ void CPreviewRenderer::BeginFrame() {
     OutdateResults();
 }
 
-void CPreviewRenderer::OnResultsDrawn() {
-    if (m_frame.HasWaitingValues()) RequestVisibleTiles();
+// Results that the paint could not draw, because the host failed, keep the values waiting.
+void CPreviewRenderer::OnDrawn(const PreviewPicture& picture) {
+    m_drawn = picture;
+    m_highestDrawn = std::max(m_highestDrawn, picture.number);
+    if (picture.content == PreviewContent::Finished && m_frame.HasWaitingValues() && !HoldsUnshownResults())
+        m_afterPaint.Post();
+}
+
+// What the paint showed is on the screen already.
+void CPreviewRenderer::OnAfterPaint() {
+    if (!m_frame.HasWaitingValues()) return;
+    if (GuardBoundary("going on after a paint", [&] { RequestVisibleTiles(); })) m_onProgress(false);
 }
 
 MaskMatte CPreviewRenderer::GetMatte() const {
@@ -154,7 +190,6 @@ int CPreviewRenderer::GetBitmapReduction(const CImage& image) const {
 
 bool CPreviewRenderer::RequestVisibleTiles() {
     ReleaseUnseenTiles();
-    RefineCoarseBitmaps();
     if (m_values.empty() || HasFailed()) return false;
     const bool presented = Present();
     if (BeginsNextFrame())
@@ -167,24 +202,46 @@ bool CPreviewRenderer::RequestVisibleTiles() {
     return presented;
 }
 
+// A bitmap that is not as sharp as the zoom wants is filtered again, which keeps the screen fluid.
 void CPreviewRenderer::QueueVisibleTiles() {
-    for (CImageTile* tile : GetVisibleTiles(GetLevel().after))
-        if (!HasResult(tile) && !m_filter.HasJob(*tile)) m_frame.Queue(*tile);
+    for (CImageTile* tile : GetVisibleTiles(GetLevel().after)) {
+        if (GetStage(*tile) != TileStage::Outdated || m_filter.HasJob(*tile)) continue;
+        tile->DiscardNextBitmap();
+        m_frame.Queue(*tile);
+    }
 }
 
-PreviewContent CPreviewRenderer::GetContent() const {
-    const CImage& image = GetLevel().after;
+PreviewPicture CPreviewRenderer::GetContent() const {
+    const int number = m_frame.GetNumber();
     const std::vector<CImageTile*> tiles = GetVisibleTiles(GetLevel().after);
-    const bool presented = std::ranges::none_of(tiles, &CImageTile::HasNextBitmap);
-    if (!m_values.empty() && IsComplete() && presented) return PreviewContent::Finished;
-    if (HasFailed()) return PreviewContent::Unfiltered;
+    const bool finished = std::ranges::all_of(tiles, [&](const CImageTile* tile) {
+        const TileStage stage = GetStage(*tile);
+        return stage == TileStage::InPlanes || stage == TileStage::Shown;
+    });
+    if (number > 0 && finished) return {PreviewContent::Finished, number};
+    if (HasFailed()) return {};
     if (m_wantsQuickImage) {
         const std::vector<CImageTile*> quick = GetVisibleTiles(m_levels.GetQuickImage());
-        if (!quick.empty() && std::ranges::all_of(quick, HasResult)) return PreviewContent::Quick;
+        if (!quick.empty() &&
+            std::ranges::all_of(quick, [&](const CImageTile* tile) { return HoldsResultOf(*tile, number); }))
+            return {PreviewContent::Quick, number};
     }
-    const bool previous = std::ranges::all_of(
-        tiles, [&](const CImageTile* tile) { return IsSharpEnough(tile->GetBitmap(), image); });
-    return previous ? PreviewContent::Previous : PreviewContent::Unfiltered;
+    if (const std::optional<int> previous = GetPreviousNumber()) return {PreviewContent::Previous, *previous};
+    return {};
+}
+
+// The number of the earlier result that every visible tile shows, as sharp as the zoom wants, if that is
+// not older than what the screen has shown.
+std::optional<int> CPreviewRenderer::GetPreviousNumber() const {
+    CImage& image = GetLevel().after;
+    const std::vector<CImageTile*> tiles = GetVisibleTiles(image);
+    if (tiles.empty() || !tiles.front()->HasBitmap()) return std::nullopt;
+    const int number = tiles.front()->GetBitmap()->GetNumber();
+    const bool whole = std::ranges::all_of(tiles, [&](const CImageTile* tile) {
+        return IsSharpEnough(tile->GetBitmap(), image) && tile->GetBitmap()->GetNumber() == number;
+    });
+    if (!whole || number == 0 || number < m_highestDrawn) return std::nullopt;
+    return number;
 }
 
 bool CPreviewRenderer::IsBusy() const {
@@ -203,19 +260,24 @@ bool CPreviewRenderer::HasFailed() const {
     return m_failures >= kMaxFailures;
 }
 
+// A result of values that are no longer wanted is thrown away.
 void CPreviewRenderer::OnTileFinished() {
     bool collected = false;
     for (PreviewLevel& level : m_levels.GetAll()) {
         for (CImageTile& tile : level.after.GetTiles()) {
             if (!m_filter.IsJobFinished(tile)) continue;
             m_filter.CancelJob(tile);
-            tile.SetDirty(!m_frame.Holds(tile));
-            if (HasResult(&tile) && &level == &GetLevel() && IsVisible(tile))
+            collected = true;
+            if (!m_frame.Holds(tile)) {
+                tile.Unload();
+                continue;
+            }
+            tile.SetColorNumber(m_frame.GetNumber());
+            if (&level == &GetLevel() && IsVisible(tile))
                 GuardBoundary("preparing a tile for the screen", [&] {
                     tile.GetOwner().GetDataProvider().PrepareNextBitmap(tile,
                                                                         GetBitmapReduction(level.after));
                 });
-            collected = true;
         }
     }
     if (!collected) return;
@@ -224,7 +286,9 @@ void CPreviewRenderer::OnTileFinished() {
 
 void CPreviewRenderer::OnJobsFailed() {
     if (m_frame.HasWaitingValues()) BeginFrame();
-    if (std::ranges::all_of(GetVisibleTiles(GetLevel().after), HasResult)) return;
+    if (std::ranges::all_of(GetVisibleTiles(GetLevel().after),
+                            [&](const CImageTile* tile) { return HoldsResult(*tile); }))
+        return;
     ++m_failures;
     RequestVisibleTiles();
     m_onProgress(false);
@@ -239,12 +303,12 @@ bool CPreviewRenderer::IsSharpEnough(const CTileBitmap* bitmap, const CImage& im
 }
 
 void CPreviewRenderer::Outdate(CImageTile& tile) noexcept {
-    tile.SetDirty(true);
-    tile.ForgetNextBitmap();
+    tile.DiscardNextBitmap();
     m_filter.CancelJob(tile);
     if (!m_filter.IsJobRunning(tile)) tile.Unload();
 }
 
+// The bitmaps that the screen shows stay, until they are drawn over.
 void CPreviewRenderer::OutdateResults() noexcept {
     for (PreviewLevel& level : m_levels.GetAll())
         for (CImageTile& tile : level.after.GetTiles()) Outdate(tile);
@@ -252,7 +316,7 @@ void CPreviewRenderer::OutdateResults() noexcept {
     m_failures = 0;
 }
 
-// A tile that is out of sight keeps a current result, unless memory is short, and nothing else.
+// A tile that is out of sight keeps a result of the frame's values, unless memory is short, and nothing else.
 void CPreviewRenderer::ReleaseUnseenTiles() noexcept {
     const PreviewLevel& shown = GetLevel();
     const bool shortOfMemory = !m_levels.HasFullResolution();
@@ -260,33 +324,22 @@ void CPreviewRenderer::ReleaseUnseenTiles() noexcept {
         for (CImageTile& tile : level.after.GetTiles()) {
             if (&level == &shown && IsVisible(tile)) continue;
             if (shortOfMemory) level.before.GetTiles()[tile.GetIndex()].DropBitmap();
-            if (HasResult(&tile) && !shortOfMemory) continue;
+            if (HoldsResult(tile) && !shortOfMemory) continue;
             Outdate(tile);
             tile.DropBitmap();
         }
     }
 }
 
-// After zooming in, a bitmap that was made for a smaller zoom would look blocky, and is never drawn. A result
-// that is held in one only is filtered again, which keeps the screen fluid; the unfiltered picture stands in
-// meanwhile.
-void CPreviewRenderer::RefineCoarseBitmaps() noexcept {
-    CImage& image = GetLevel().after;
-    for (CImageTile* tile : GetVisibleTiles(image)) {
-        const CTileBitmap* result = tile->HasNextBitmap() ? tile->GetNextBitmap()
-                                    : tile->HasColor()    ? nullptr
-                                                          : tile->GetBitmap();
-        if (HasResult(tile) && result && !IsSharpEnough(result, image)) Outdate(*tile);
-    }
-}
-
+// With the frame's values, so that the frame that follows shows no older ones.
 void CPreviewRenderer::RenderQuickImage() {
     const std::vector<CImageTile*> tiles = GetVisibleTiles(m_levels.GetQuickImage());
+    const int number = m_frame.GetNumber();
     GuardBoundary("the quick preview", [&] {
         for (CImageTile* tile : tiles) {
-            if (HasResult(tile) || !tile->Load()) continue;
-            m_filter.RunJobNow(*tile, &m_values);
-            tile->SetDirty(false);
+            if (HoldsResultOf(*tile, number) || !tile->Load()) continue;
+            m_filter.RunJobNow(*tile, &m_frame.GetValues());
+            tile->SetColorNumber(number);
             m_filter.DelayTicks();
         }
     });

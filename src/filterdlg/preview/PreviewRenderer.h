@@ -11,15 +11,35 @@
 #include "model/ParameterIds.h"
 #include "model/PreferenceIds.h"
 #include "model/ValueList.h"
+#include "platform/Wakeup.h"
 
 namespace vx {
 
-// What there is to show in place of the filtered picture.
+// What the paint can draw.
 enum class PreviewContent {
-    Finished,    // every visible tile, filtered with the current values
+    Finished,    // every visible tile, filtered with the frame's values
     Previous,    // the screen bitmaps of an earlier result, as sharp as the zoom wants, while the jobs run
-    Quick,       // the current values on the quick image, while the jobs run
+    Quick,       // the frame's values on the quick image, while the jobs run
     Unfiltered,  // while the jobs run, after they have failed, and before there are values
+};
+
+// A whole picture: what it is, and the number of the values that it shows; 0 for the unfiltered picture.
+struct PreviewPicture {
+    PreviewContent content = PreviewContent::Unfiltered;
+    int number = 0;
+
+    bool operator==(const PreviewPicture&) const = default;
+};
+
+// Where a tile of the level that is shown stands with the frame's values. It moves down the list: queued,
+// collected, made ready for the screen as it is collected or drawn from its planes by the paint, and shown
+// with the rest of the frame. New values, or a zoom that wants a sharper bitmap, take it back to the top.
+enum class TileStage {
+    Outdated,   // it holds no result of them as sharp as the zoom wants: it is to be queued
+    Filtering,  // its job with them is pending, running or not yet collected
+    InPlanes,   // the result is in its colour planes, which the paint draws
+    Prepared,   // the result is in its next bitmap, which is shown with the rest of the frame
+    Shown,      // the result is its bitmap
 };
 
 // Keeps the visible part of the preview filtered with the current values.
@@ -28,13 +48,16 @@ enum class PreviewContent {
 // Values that come while a frame is under way wait for it, and the next frame takes the latest of them. Once
 // the pointer is let go, values that wait for a frame that is not yet three quarters done take its place at
 // once: the user wants to see where the slider stopped. Not twice in a row, so that a key that is held down
-// still shows pictures. A filtered tile is dirty from the moment that its frame begins until the frame's job
-// for it has been collected; a bitmap that it has in between is an earlier result. A clean tile holds its
-// result in its colour planes, or in its next bitmap once the host has drawn them there as the job was
-// collected, until the frame is complete; and in its bitmap from then on.
+// still shows pictures. A change of the mask under a matte does not wait: it is shown at once on the quick
+// image, and the frame under way is given up.
+//
+// Every result carries the number of its values (CImageTile), and so the screen keeps three rules:
+// - a picture is whole: every visible tile of one number, or the quick image, or the unfiltered picture;
+// - the number on the screen never goes down, and once the values stop it ends on the latest;
+// - no bitmap coarser than the zoom wants is drawn.
 //
 // Everything that changes what is shown happens here, when values come, the view moves or a job is
-// collected. The paint only asks what to draw, and says when it has drawn results from their planes.
+// collected. The paint only asks what to draw, and says what it drew.
 class CPreviewRenderer : private CImageFilterHandler {
 public:
     // The first three must outlive this object. `onProgress` hears that tiles have finished or failed, and
@@ -57,19 +80,24 @@ public:
     std::vector<CImageTile*> GetVisibleTiles(CImage& image) const;
     // Of the screen bitmaps that are made now for the image's tiles (see CTileBitmap).
     int GetBitmapReduction(const CImage& image) const;
+    // Of a tile of the level that is shown.
+    TileStage GetStage(const CImageTile& tile) const;
 
     // After the view has moved or the values have changed: lets go of what is no longer wanted, shows a
     // frame that is complete, begins the next, queues the visible tiles that lack a result and, for the quick
     // image, filters its visible tiles on the spot. True when a complete frame is shown.
     bool RequestVisibleTiles();
     // What the paint is to draw.
-    PreviewContent GetContent() const;
-    // The paint drew results from their colour planes: the screen shows the whole frame now. Values that
-    // waited for that go on to the next frame.
-    void OnResultsDrawn();
+    PreviewPicture GetContent() const;
+    // The paint drew this. Values that wait for the results that it drew from their planes go on soon after
+    // the paint, not during it.
+    void OnDrawn(const PreviewPicture& picture);
+    const PreviewPicture& GetDrawn() const { return m_drawn; }
 
     // Jobs of the level that is shown are pending or running.
     bool IsBusy() const;
+    // No job of the level that is shown is pending or running, and no values wait.
+    bool IsDone() const { return !IsBusy() && !m_frame.HasWaitingValues(); }
     // The percentage of the visible tiles that have no job left; -1 when no tile is visible.
     int GetVisibleProgress() const;
     // The jobs keep failing, or cannot be queued. Nothing is queued until new values come, or Retry.
@@ -84,16 +112,18 @@ private:
     PreviewLevel& GetLevelFor(const CValueDataList& values) const;
     bool IsVisible(const CImageTile& tile) const;
     bool IsSharpEnough(const CTileBitmap* bitmap, const CImage& image) const;
+    bool HoldsResult(const CImageTile& tile) const;
     bool HoldsUnshownResults() const;
     bool IsComplete() const;
+    std::optional<int> GetPreviousNumber() const;
     bool Present();
     bool GivesUpFrame() const;
     bool BeginsNextFrame();
     void BeginFrame();
+    void OnAfterPaint();
     void OutdateResults() noexcept;
     void Outdate(CImageTile& tile) noexcept;
     void ReleaseUnseenTiles() noexcept;
-    void RefineCoarseBitmaps() noexcept;
     void QueueVisibleTiles();
     void RenderQuickImage();
 
@@ -107,6 +137,9 @@ private:
     PreviewMode m_mode = PreviewMode::Accurate;
     bool m_wantsQuickImage = false;
     int m_failures = 0;
+    PreviewPicture m_drawn;
+    int m_highestDrawn = 0;  // the number of every picture drawn so far is at most this
+    CWakeup m_afterPaint;
 };
 
 }  // namespace vx

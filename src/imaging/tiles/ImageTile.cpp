@@ -27,6 +27,7 @@ void CImageTile::Unload() noexcept {
 
 void CImageTile::FreeColor() noexcept {
     m_owner->GetSpareColors().Give(std::exchange(m_color, {}));
+    m_colorNumber = 0;
 }
 
 template <typename Sample>

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "imaging/tiles/Plane.h"
@@ -25,9 +26,14 @@ public:
     virtual ~CTileBitmap() = default;
 
     int GetReduction() const { return m_reduction; }
+    // Of the values that it shows: those of the planes that it was made from.
+    int GetNumber() const { return m_number; }
 
 private:
+    friend class CImageTile;
+
     int m_reduction;
+    int m_number = 0;
 };
 
 // One piece of a CImage with its pixels: the unit of reading, filtering and drawing. Every plane covers
@@ -47,10 +53,6 @@ public:
     // The core in the planes' own coordinates.
     Rect GetCoreInPlanes() const { return m_core.Moved(-m_padded.TopLeft()); }
 
-    // The tile needs filtering again. True when it is made.
-    bool IsDirty() const { return m_dirty; }
-    void SetDirty(bool dirty) { m_dirty = dirty; }
-
     // Replaces the planes by unfiltered ones from the owner's provider. False, leaving no planes, when the
     // source failed.
     [[nodiscard]] bool Load();
@@ -63,6 +65,10 @@ public:
     bool HasColor() const { return !std::holds_alternative<std::monostate>(m_color); }
     bool IsSixteenBit() const { return std::holds_alternative<TPlane<std::uint16_t>>(m_color); }
     void FreeColor() noexcept;
+    // The values that the planes were filtered with, by the number that the filter's user gave them; 0 while
+    // they are as they were loaded.
+    int GetColorNumber() const { return m_colorNumber; }
+    void SetColorNumber(int number) { m_colorNumber = number; }
 
     // Uninitialised.
     template <typename Sample>
@@ -88,37 +94,44 @@ public:
     TPlaneView<const std::uint8_t> GetSkinMask() const { return m_skinMask.View(); }
     TPlaneView<std::uint8_t> AllocateSkinMask() { return Allocate(m_skinMask); }
 
+    // ---- What the screen shows of the tile
+    //
+    // A bitmap is made from the colour planes, takes their number and their place: the planes are freed. The
+    // tile holds up to three: its bitmap, which the screen shows; its next bitmap, a result made ready ahead
+    // of the paint that shows it; and a spare one, an earlier bitmap kept to draw over.
+
     // Null when none is cached. The host's thread may use it while a job runs.
     CTileBitmap* GetBitmap() const { return m_bitmap.get(); }
     bool HasBitmap() const { return m_bitmap != nullptr; }
-    void SetBitmap(std::unique_ptr<CTileBitmap> bitmap) { m_bitmap = std::move(bitmap); }
+    // The planes, drawn into the bitmap, which the screen shows from now on.
+    void KeepAsBitmap(std::unique_ptr<CTileBitmap> bitmap) noexcept {
+        m_bitmap = TakeColorInto(std::move(bitmap));
+    }
     std::unique_ptr<CTileBitmap> TakeBitmap() { return std::move(m_bitmap); }
-    // Both bitmaps.
-    void DropBitmap() {
+    // Every bitmap.
+    void DropBitmap() noexcept {
         m_bitmap.reset();
         m_nextBitmap.reset();
-        m_nextReady = false;
+        m_spareBitmap.reset();
     }
 
-    // A result made ready for the screen ahead of the paint that shows it, in place of the colour planes,
-    // while the bitmap on screen stays. Once shown, that one is kept as the next to draw into.
-    bool HasNextBitmap() const { return m_nextReady; }
-    const CTileBitmap* GetNextBitmap() const { return m_nextReady ? m_nextBitmap.get() : nullptr; }
-    void SetNextBitmap(std::unique_ptr<CTileBitmap> bitmap) {
-        m_nextBitmap = std::move(bitmap);
-        m_nextReady = m_nextBitmap != nullptr;
+    const CTileBitmap* GetNextBitmap() const { return m_nextBitmap.get(); }
+    bool HasNextBitmap() const { return m_nextBitmap != nullptr; }
+    // The planes, drawn into the bitmap, which waits to be shown while the screen shows the bitmap of before.
+    void KeepAsNextBitmap(std::unique_ptr<CTileBitmap> bitmap) noexcept {
+        m_nextBitmap = TakeColorInto(std::move(bitmap));
     }
-    // The next bitmap, or the one that was shown before it, to draw over; or null.
-    std::unique_ptr<CTileBitmap> TakeNextBitmap() {
-        m_nextReady = false;
-        return std::move(m_nextBitmap);
+    // The next bitmap is shown, and the one that it replaces is kept to draw over.
+    void ShowNextBitmap() noexcept {
+        if (!m_nextBitmap) return;
+        m_spareBitmap = std::exchange(m_bitmap, std::move(m_nextBitmap));
     }
-    void ShowNextBitmap() {
-        std::swap(m_bitmap, m_nextBitmap);
-        m_nextReady = false;
+    // Its result is no longer wanted, but it may be drawn over.
+    void DiscardNextBitmap() noexcept {
+        if (m_nextBitmap) m_spareBitmap = std::move(m_nextBitmap);
     }
-    // Its result is no longer wanted.
-    void ForgetNextBitmap() noexcept { m_nextReady = false; }
+    // A bitmap to draw over; or null.
+    std::unique_ptr<CTileBitmap> TakeSpareBitmap() { return std::move(m_spareBitmap); }
 
 private:
     template <typename Sample>
@@ -127,6 +140,12 @@ private:
             return block.Crop(Rect::At({0, index * m_padded.Height()}, m_padded.GetSize()));
         };
         return {channel(0), channel(1), channel(2)};
+    }
+
+    std::unique_ptr<CTileBitmap> TakeColorInto(std::unique_ptr<CTileBitmap> bitmap) noexcept {
+        if (bitmap) bitmap->m_number = m_colorNumber;
+        FreeColor();
+        return bitmap;
     }
 
     TPlaneView<std::uint8_t> Allocate(TPlane<std::uint8_t>& mask) const {
@@ -138,16 +157,16 @@ private:
     int m_index;
     Rect m_core;
     Rect m_padded;
-    bool m_dirty = true;
 
     ColorBlock m_color;
+    int m_colorNumber = 0;
     Size m_roomToKeep;  // for the tiles that inherit the block
     TPlane<std::uint8_t> m_selection;
     TPlane<std::uint8_t> m_transparency;
     TPlane<std::uint8_t> m_skinMask;
     std::unique_ptr<CTileBitmap> m_bitmap;
     std::unique_ptr<CTileBitmap> m_nextBitmap;
-    bool m_nextReady = false;  // the next bitmap holds a result
+    std::unique_ptr<CTileBitmap> m_spareBitmap;
 };
 
 }  // namespace vx

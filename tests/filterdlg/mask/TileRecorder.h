@@ -17,8 +17,7 @@ public:
         drawn = Picture::Generate(tile.GetRect().GetSize(), [&](int x, int y) {
             return std::array<int, 3>{planes[0].At(x, y), planes[1].At(x, y), planes[2].At(x, y)};
         });
-        tile.FreeColor();
-        tile.SetBitmap(std::make_unique<CTileBitmap>());
+        tile.KeepAsBitmap(std::make_unique<CTileBitmap>());
         return {};
     }
 

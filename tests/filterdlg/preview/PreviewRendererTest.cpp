@@ -2,42 +2,74 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <new>
 #include <random>
 #include <set>
 #include <utility>
 
 #include "filterdlg/preview/StampingFilter.h"
+#include "support/PumpUntil.h"
 
 namespace vx::test {
 namespace {
 
 constexpr Size kThreeByTwoTiles{1800, 1200};
+constexpr int kUnfilteredRed = 0xC9;  // of kSkin: higher than every stamp that a test hands over
 
 Picture Flat(Size size) {
     return Picture::Generate(size, [](int, int) { return kSkin; });
 }
 
-// What the screen shows of a tile: the red of its result when it was drawn.
+// What the screen shows of a tile: the red of the planes that it was made from.
 struct CStampBitmap final : CTileBitmap {
     CStampBitmap(int red, int reduction) : CTileBitmap(reduction), red(red) {}
     int red;
 };
 
+int RedOf(const CImageTile& tile) {
+    return tile.GetColorPlanes<std::uint8_t>()[0].At(0, 0);
+}
+
+// What one paint put on the screen, tile by tile.
+struct Screen {
+    PreviewContent content = PreviewContent::Unfiltered;
+    std::set<int> reds;  // of the tiles drawn, filtered or not
+    int undrawn = 0;     // tiles that the host could not draw
+    int unready = 0;     // filtered tiles without a bitmap as sharp as the zoom wants, nor a result to draw
+};
+
 // Like the host's provider, it makes most results ready for the screen as they come, and leaves the others
-// to the paint.
+// to the paint; and it draws as the host does.
 struct CPreparingProvider final : CMemoryImageProvider {
     using CMemoryImageProvider::CMemoryImageProvider;
 
     void PrepareNextBitmap(CImageTile& tile, int reduction) override {
         if (!tile.HasColor() || ++prepared % 3 == 0) return;
-        tile.TakeNextBitmap();
-        tile.SetNextBitmap(
-            std::make_unique<CStampBitmap>(tile.GetColorPlanes<std::uint8_t>()[0].At(0, 0), reduction));
-        tile.FreeColor();
+        tile.TakeSpareBitmap();
+        tile.KeepAsNextBitmap(std::make_unique<CStampBitmap>(RedOf(tile), reduction));
+    }
+
+    // As the host's DrawTile: a cached bitmap as sharp as the placement wants, else a new one from the
+    // planes, which are loaded if need be.
+    void Draw(CImageTile& tile, int reduction, bool rebuild, Screen& screen) {
+        const auto* cached = static_cast<const CStampBitmap*>(tile.GetBitmap());
+        if (cached && !rebuild && cached->GetReduction() <= reduction) {
+            screen.reds.insert(cached->red);
+            return;
+        }
+        if (!(tile.HasColor() || tile.Load())) return void(++screen.undrawn);
+        if (displayFails) {
+            tile.TakeBitmap();
+            return void(++screen.undrawn);
+        }
+        screen.reds.insert(RedOf(tile));
+        tile.KeepAsBitmap(std::make_unique<CStampBitmap>(RedOf(tile), reduction));
     }
 
     int prepared = 0;
+    bool displayFails = false;
 };
 
 // A renderer behind a view of 400 x 300.
@@ -56,46 +88,56 @@ struct Preview {
         renderer->RequestVisibleTiles();
         return Paint();
     }
-    // Plays the view's paint: finished tiles are drawn, and those in planes give up their planes.
+    // Plays the view's paint, and what it tells the renderer.
     PreviewContent Paint() {
-        const PreviewContent content = renderer->GetContent();
-        if (content != PreviewContent::Finished) return content;
-        bool drewResults = false;
-        for (CImageTile* tile : Visible()) {
-            if (!tile->HasColor()) continue;
-            tile->SetBitmap(std::make_unique<CStampBitmap>(tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0),
-                                                           renderer->GetBitmapReduction(tile->GetOwner())));
-            tile->FreeColor();
-            drewResults = true;
+        const PreviewPicture picture = renderer->GetContent();
+        screen = Screen{.content = picture.content};
+        const auto draw = [&](CImage& image, bool takeResults) {
+            for (CImageTile* tile : renderer->GetVisibleTiles(image)) {
+                const int reduction = renderer->GetBitmapReduction(image);
+                const bool rebuild = takeResults && tile->HasColor();
+                const bool sharp = tile->HasBitmap() && tile->GetBitmap()->GetReduction() <= reduction;
+                if (&image != &renderer->GetLevel().before && !rebuild && !sharp) ++screen.unready;
+                source.Draw(*tile, reduction, rebuild, screen);
+            }
+        };
+        PreviewLevel& level = renderer->GetLevel();
+        switch (picture.content) {
+        case PreviewContent::Finished: draw(level.after, true); break;
+        case PreviewContent::Previous: draw(level.after, false); break;
+        case PreviewContent::Quick: draw(levels.GetQuickImage(), true); break;
+        case PreviewContent::Unfiltered: draw(level.before, false); break;
         }
-        if (drewResults) renderer->OnResultsDrawn();
-        return content;
+        renderer->OnDrawn(picture);
+        return picture.content;
+    }
+    // Does what the host's message loop does for the timers, until the condition holds; false when it never
+    // did within a minute.
+    template <typename Condition>
+    [[nodiscard]] bool WaitFor(Condition condition) {
+        return PumpUntil(condition);
     }
     // Lets the jobs run, with the paints that they ask for, until the screen shows another whole picture.
     std::set<int> NextPicture() {
         const std::set<int> before = Shown();
-        filter.TickUntil([&] {
+        EXPECT_TRUE(WaitFor([&] {
             Paint();
             const std::set<int> now = Shown();
             return now.size() == 1 && now != before;
-        });
+        })) << "no new picture";
         return Shown();
     }
-    // Until no frame is under way and none waits.
+    // Until no frame is under way and none waits, and the screen shows the last, unless the jobs failed.
     void Finish() {
         renderer->RequestVisibleTiles();
-        do filter.TickUntil([&] { return !renderer->IsBusy(); });
-        while (Paint(), renderer->IsBusy());
+        EXPECT_TRUE(WaitFor([&] {
+            Paint();
+            return renderer->IsDone() &&
+                   (screen.content == PreviewContent::Finished || renderer->HasFailed());
+        })) << "never done";
     }
     std::vector<CImageTile*> Visible() { return renderer->GetVisibleTiles(renderer->GetLevel().after); }
-    // The reds in the planes of the visible tiles; -1 for a tile without planes.
-    std::set<int> Reds(CImage& image) {
-        std::set<int> reds;
-        for (CImageTile* tile : renderer->GetVisibleTiles(image))
-            reds.insert(tile->HasColor() ? tile->GetColorPlanes<std::uint8_t>()[0].At(0, 0) : -1);
-        return reds;
-    }
-    // The reds that the screen shows of the visible tiles; -1 for a tile that was never drawn.
+    // The reds that the bitmaps of the visible tiles show; -1 for a tile that was never drawn.
     std::set<int> Shown() {
         std::set<int> reds;
         for (CImageTile* tile : Visible()) {
@@ -118,6 +160,7 @@ struct Preview {
     CPreviewLevels levels;
     CViewport viewport{source.GetSize(), levels.GetZoomLimit()};
     bool held = false;  // the pointer, by a control that is being dragged
+    Screen screen;      // of the last paint
     std::optional<CPreviewRenderer> renderer{std::in_place, levels,      viewport,
                                              filter,        [](bool) {}, [this] { return held; }};
 };
@@ -172,7 +215,7 @@ TEST(PreviewRenderer, NoResultOfOlderValuesSurvivesAtAnyLevel) {
                 preview.renderer->SetValues(Stamp(++stamp));
                 preview.Request();
                 const int jobs = preview.filter.jobs;
-                preview.filter.TickUntil([&] { return preview.filter.jobs > jobs; });
+                ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > jobs; }));
                 if (finished) preview.Finish();
 
                 preview.viewport.SetZoom(second);
@@ -192,7 +235,7 @@ TEST(PreviewRenderer, NewValuesDoNotWaitForRunningJobs) {
     preview.filter.stalled = true;
     preview.renderer->SetValues(Stamp(1));
     preview.Request();
-    preview.filter.TickUntil([&] { return preview.filter.jobs > 0; });
+    ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > 0; }));
     preview.renderer->SetValues(Stamp(2));
     EXPECT_EQ(preview.Request(), PreviewContent::Unfiltered);
 
@@ -210,7 +253,7 @@ TEST(PreviewRenderer, ValuesThatComeWhileAFrameIsUnderWayWaitForIt) {
     preview.renderer->SetValues(Stamp(2));
     preview.Request();
     const int jobs = preview.filter.jobs;
-    preview.filter.TickUntil([&] { return preview.filter.jobs > jobs; });
+    ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > jobs; }));
     preview.renderer->SetValues(Stamp(3));
     EXPECT_EQ(preview.Request(), PreviewContent::Previous);
 
@@ -240,8 +283,8 @@ TEST(PreviewRenderer, OnceThePointerIsLetGoTheLatestValuesTakeOverAFrameFarFromD
         preview.filter.stalledFrom = c.tilesDone;
         preview.renderer->SetValues(Stamp(2));
         preview.Request();
-        preview.filter.TickUntil(
-            [&] { return preview.renderer->GetVisibleProgress() >= c.tilesDone * 100 / 6; });
+        ASSERT_TRUE(
+            preview.WaitFor([&] { return preview.renderer->GetVisibleProgress() >= c.tilesDone * 100 / 6; }));
         preview.renderer->SetValues(Stamp(3));
         preview.Request();
         preview.held = false;
@@ -298,7 +341,7 @@ TEST(PreviewRenderer, SwitchingTheMatteDuringAFrameShowsTheNewValues) {
         preview.renderer->SetValues(Stamp(2, {{param::kMaskMatte, from}}));
         preview.Request();
         const int jobs = preview.filter.jobs;
-        preview.filter.TickUntil([&] { return preview.filter.jobs > jobs; });
+        ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > jobs; }));
         preview.renderer->SetValues(Stamp(3, {{param::kMaskMatte, to}}));
         preview.Request();
 
@@ -308,38 +351,167 @@ TEST(PreviewRenderer, SwitchingTheMatteDuringAFrameShowsTheNewValues) {
     }
 }
 
-// Whatever comes in whatever order: each picture is whole, of values that were handed over, never older
-// than the one before; and the last is of the latest values.
-TEST(PreviewRenderer, ShowsWholePicturesOfValuesInTurnAndEndsWithTheLatest) {
-    std::mt19937 random(15);
-    for (int round = 0; round < 12; ++round) {
+// A tile that was out of view while newer values began keeps the bitmap of older ones. Back in view, it is
+// not shown beside tiles of the newer values.
+TEST(PreviewRenderer, ATileThatComesBackIntoViewIsNotShownWithOlderValues) {
+    Preview preview({1800, 600});
+    preview.viewport.SetScrollOffset({-400, 0});  // the first two tiles
+    CImageTile& first = *preview.Visible().front();
+    preview.renderer->SetValues(Stamp(1));
+    preview.Finish();
+    ASSERT_EQ(preview.Shown(), std::set{1});
+
+    preview.held = true;
+    preview.filter.stalledFrom = 1;  // the first tile's job ends, the second's waits
+    preview.renderer->SetValues(Stamp(2));
+    preview.Request();
+    ASSERT_TRUE(preview.WaitFor([&] { return preview.renderer->GetStage(first) >= TileStage::InPlanes; }));
+    preview.viewport.SetScrollOffset({-700, 0});  // the second only
+    preview.Request();
+    preview.renderer->SetValues(Stamp(3));  // waits for the second tile
+    preview.Request();
+    preview.filter.stalledFrom = std::numeric_limits<int>::max();
+    EXPECT_EQ(preview.NextPicture(), std::set{2});
+
+    preview.viewport.SetScrollOffset({-400, 0});
+    const PreviewContent content = preview.Request();
+    EXPECT_TRUE(content == PreviewContent::Unfiltered || preview.Shown().size() == 1)
+        << "shown: " << testing::PrintToString(preview.Shown());
+    preview.Finish();
+    EXPECT_EQ(preview.Shown(), std::set{3});
+}
+
+// Under a matte, the quick image shows a change of the mask at once; the frame that was under way is not
+// shown after it.
+TEST(PreviewRenderer, AfterTheQuickImageNoOlderFrameIsShown) {
+    for (const PreviewMode mode : {PreviewMode::Fast, PreviewMode::Accurate}) {
         Preview preview(kThreeByTwoTiles);
-        preview.filter.SetMaxThreads(round % 2 == 0 ? 1 : 8);
-        preview.viewport.SetZoom(round % 3 == 0 ? 25.0F : 100.0F);
+        preview.renderer->SetMode(mode);
+        preview.renderer->SetValues(Stamp(1));
+        preview.Finish();
+
+        preview.held = true;
+        preview.filter.stalled = true;
+        preview.renderer->SetValues(Stamp(2));
+        preview.Request();
+        ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > 0; }));
+        preview.renderer->SetValues(Stamp(3, {{param::kApplyMask, 1}, {param::kMaskMatte, 1}}));
+        EXPECT_EQ(preview.Request(), PreviewContent::Quick);
+        EXPECT_EQ(preview.screen.reds, std::set{3});
+
+        preview.filter.stalled = false;
+        ASSERT_TRUE(preview.WaitFor([&] {
+            preview.Paint();
+            EXPECT_NE(preview.screen.reds, std::set{2}) << "the frame of older values, after the quick image";
+            return preview.renderer->IsDone() && preview.screen.content == PreviewContent::Finished;
+        }));
+        EXPECT_EQ(preview.screen.reds, std::set{3});
+    }
+}
+
+// Whatever comes in whatever order, every paint shows a whole picture (every visible tile of one set of
+// values, the quick image or the unfiltered picture), of values never older than those shown before, and
+// no bitmap coarser than the zoom wants; once the values stop, the screen ends with the latest.
+TEST(PreviewRenderer, EveryPaintShowsAWholePictureNeverOlderThanTheOneBefore) {
+    constexpr float kZooms[] = {10, 25, 26, 50, 100, 200};
+    std::mt19937 random(23);
+    std::map<PreviewContent, int> checked;
+    for (int round = 0; round < 16; ++round) {
+        Preview preview(kThreeByTwoTiles, /*failingRead=*/round % 4 == 3 ? 1 : 0);  // short of memory
+        preview.filter.SetMaxThreads(round % 2 == 0 ? 1 : 4);
         int stamp = 0;
-        int shown = 0;
-        for (int step = 0; step < 200; ++step) {
-            switch (random() % 5) {
-            case 0: preview.renderer->SetValues(Stamp(++stamp)); break;
-            case 1:
-                preview.viewport.SetScrollOffset({-static_cast<int>(random() % 1400), 0});
+        int highest = 0;
+        int matte = 0;
+        int hue = 90;
+        const auto check = [&](int step) {
+            preview.Paint();
+            const Screen& screen = preview.screen;
+            SCOPED_TRACE(testing::Message() << "round " << round << ", step " << step);
+            EXPECT_EQ(screen.unready, 0) << "a coarse bitmap, or the unfiltered pixels of a filtered tile";
+            if (screen.content == PreviewContent::Unfiltered) {
+                EXPECT_LE(screen.reds, std::set{kUnfilteredRed});
+                return;
+            }
+            if (screen.reds.empty()) return;  // the host could draw none of it
+            ASSERT_EQ(screen.reds.size(), 1U) << "a picture of more than one set of values";
+            const int red = *screen.reds.begin();
+            EXPECT_GE(red, highest) << "older values after newer ones";
+            EXPECT_LE(red, stamp);
+            highest = std::max(highest, red);
+            ++checked[screen.content];
+        };
+        const auto hand = [&](bool held) {
+            preview.held = held;
+            preview.renderer->SetValues(
+                Stamp(++stamp, {{param::kApplyMask, 1}, {param::kMaskMatte, matte}, {param::kMaskHue, hue}}));
+            preview.renderer->RequestVisibleTiles();
+        };
+        for (int step = 0; step < 150; ++step) {
+            switch (random() % 12) {
+            case 0: hand(true); break;   // a slider dragged
+            case 1: hand(false); break;  // a key
+            case 2:
+                matte = matte != 0 ? 0 : 1 + static_cast<int>(random() % 2);
+                hand(preview.held);
+                break;
+            case 3:
+                hue = 80 + static_cast<int>(random() % 20);
+                hand(preview.held);
+                break;
+            case 4:
+                preview.renderer->SetMode(random() % 2 == 0 ? PreviewMode::Fast : PreviewMode::Accurate);
                 preview.renderer->RequestVisibleTiles();
                 break;
-            case 2: preview.filter.OnTimer(); break;
-            case 3: preview.held = random() % 2 == 0; break;
-            default:
-                if (preview.Paint() != PreviewContent::Finished) break;
-                const std::set<int> reds = preview.Shown();
-                ASSERT_EQ(reds.size(), 1U) << "round " << round << ", step " << step;
-                EXPECT_GE(*reds.begin(), shown);
-                EXPECT_LE(*reds.begin(), stamp);
-                shown = *reds.begin();
+            case 5:
+                preview.viewport.SetZoom(kZooms[random() % std::size(kZooms)]);
+                preview.renderer->RequestVisibleTiles();
+                break;
+            case 6:  // a tile out of view, and back
+                preview.viewport.SetScrollOffset(
+                    {-static_cast<int>(random() % 1600), -static_cast<int>(random() % 1000)});
+                preview.renderer->RequestVisibleTiles();
+                break;
+            case 7:
+                preview.viewport.SetSplitMode(static_cast<SplitMode>(random() % 3));
+                preview.renderer->RequestVisibleTiles();
+                break;
+            case 8:  // let go, or the capture lost, which tells nobody
+                preview.held = false;
+                if (random() % 2 == 0) preview.renderer->RequestVisibleTiles();
+                break;
+            case 9:
+                preview.filter.failing = random() % 4 == 0;
+                preview.source.displayFails = random() % 6 == 0;
+                preview.renderer->Retry();
+                preview.renderer->RequestVisibleTiles();
+                break;
+            default: {  // the jobs run, and the view paints as they come
+                const int jobs = preview.filter.jobs + 1 + static_cast<int>(random() % 4);
+                ASSERT_TRUE(preview.WaitFor([&] {
+                    check(step);
+                    // Values that wait for results which the host cannot draw wait until it can.
+                    return preview.filter.jobs >= jobs || preview.renderer->IsDone() ||
+                           preview.source.displayFails;
+                }));
             }
+            }
+            check(step);
         }
-        preview.renderer->SetValues(Stamp(++stamp));
+        preview.filter.failing = false;
+        preview.source.displayFails = false;
+        preview.renderer->Retry();
+        hand(false);
         preview.Finish();
-        EXPECT_EQ(preview.Shown(), std::set{stamp}) << "round " << round;
+        check(-1);
+        EXPECT_EQ(preview.screen.content, PreviewContent::Finished) << "round " << round;
+        EXPECT_EQ(preview.screen.reds, std::set{stamp}) << "round " << round;
     }
+    std::printf("Checked %d finished, %d previous and %d quick pictures.\n",
+                checked[PreviewContent::Finished], checked[PreviewContent::Previous],
+                checked[PreviewContent::Quick]);
+    for (const PreviewContent kind :
+         {PreviewContent::Finished, PreviewContent::Previous, PreviewContent::Quick})
+        EXPECT_GT(checked[kind], 0) << "a kind of picture that was never checked";
 }
 
 TEST(PreviewRenderer, UnderAMatteAMaskChangeShowsAtOnce) {
@@ -348,7 +520,7 @@ TEST(PreviewRenderer, UnderAMatteAMaskChangeShowsAtOnce) {
         preview.renderer->SetValues(Stamp(stamp, {{param::kMaskHue, hue}, {param::kMaskMatte, matte}}));
         const PreviewContent content = preview.Request();
         if (content == PreviewContent::Quick) {
-            EXPECT_EQ(preview.Reds(preview.levels.GetQuickImage()), std::set{stamp});
+            EXPECT_EQ(preview.screen.reds, std::set{stamp});
         }
         preview.Finish();
         EXPECT_EQ(preview.Request(), PreviewContent::Finished);
@@ -441,7 +613,7 @@ TEST(PreviewRenderer, LeavesNoJobBehind) {
     preview.viewport.SetZoom(10);
     preview.renderer->SetValues(Stamp(1));
     preview.Request();
-    preview.filter.TickUntil([&] { return preview.filter.jobs > 0; });
+    ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > 0; }));
     preview.renderer.reset();
     for (const PreviewLevel& level : preview.levels.GetAll())
         EXPECT_FALSE(preview.filter.IsBusyWith(level.after));
