@@ -83,7 +83,7 @@ TileStage CPreviewRenderer::GetStage(const CImageTile& tile) const {
         return bitmap && bitmap->GetNumber() == number && IsSharpEnough(bitmap, image);
     };
     if (holds(tile.GetNextBitmap())) return TileStage::Prepared;
-    if (!tile.HasNextBitmap() && holds(tile.GetBitmap())) return TileStage::Shown;
+    if (holds(tile.GetBitmap())) return TileStage::Shown;
     return TileStage::Outdated;
 }
 
