@@ -1,7 +1,10 @@
 #include "devhost/PictureFile.h"
 
 #include <cwctype>
+#include <fstream>
 #include <stdexcept>
+
+#include "devhost/Orientation.h"
 
 #include "platform/Win32.h"
 
@@ -236,7 +239,18 @@ Document ReadPicture(const std::filesystem::path& path) {
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
         throw std::runtime_error("there is no such file");
     const CImaging imaging;
-    return Decode(imaging, *imaging.OpenFile(path, GENERIC_READ).Get());
+    Document document = Decode(imaging, *imaging.OpenFile(path, GENERIC_READ).Get());
+    std::ifstream file(path, std::ios::binary);
+    TurnUpright(
+        document, ReadOrientation([&](std::uint64_t offset, std::size_t size) {
+            std::vector<std::uint8_t> bytes(size);
+            file.clear();
+            file.seekg(static_cast<std::streamoff>(offset));
+            file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+            bytes.resize(file ? size : static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+            return bytes;
+        }));
+    return document;
 }
 
 void CheckPictureFormat(const std::filesystem::path& path, const Document& document) {
