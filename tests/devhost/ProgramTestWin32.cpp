@@ -40,12 +40,13 @@ TEST(PictureFile, KeepsDepthAndTransparency) {
     }
 }
 
-// A grey TIFF of 3 x 2 pixels, 10 20 30 over 40 50 60, uncompressed, tagged with this orientation.
-std::string MakeTaggedTiff(int orientation) {
+// A grey TIFF of 3 x 2 pixels, 10 20 30 over 40 50 60, tagged with this orientation and compression (1,
+// none, makes those the pixels).
+std::string MakeTaggedTiff(int orientation, int compression = 1) {
     std::string file("II*\0\x0E\0\0\0", 8);
     file += std::string("\x0A\x14\x1E\x28\x32\x3C", 6);
-    const int entries[][2] = {{256, 3}, {257, 2},           {258, 8}, {259, 1}, {262, 1},
-                              {273, 8}, {274, orientation}, {277, 1}, {278, 2}, {279, 6}};
+    const int entries[][2] = {{256, 3}, {257, 2},           {258, 8}, {259, compression}, {262, 1},
+                              {273, 8}, {274, orientation}, {277, 1}, {278, 2},           {279, 6}};
     const auto put16 = [&](int value) { file += {static_cast<char>(value), static_cast<char>(value >> 8)}; };
     put16(std::size(entries));
     for (const auto& [tag, value] : entries) {
@@ -111,6 +112,7 @@ TEST(Program, RefusesBadInputInOneLineAndNeverOverwritesThePicture) {
     const vx::CTemporaryFolder folder;
     WritePicture(folder.GetPath("deep.png"), MakePattern(ColorModel::Rgb, 16, false));
     folder.Write("text.jpg", "not a picture");
+    folder.Write("jpeg.tif", MakeTaggedTiff(1, 7));
     const std::string picture = folder.Read("deep.png");
 
     const struct {
@@ -120,6 +122,7 @@ TEST(Program, RefusesBadInputInOneLineAndNeverOverwritesThePicture) {
         {L"", "no picture given"},
         {L"missing.jpg", "cannot read missing.jpg: there is no such file"},
         {L"text.jpg", "cannot read text.jpg: it is damaged"},
+        {L"jpeg.tif", "cannot read jpeg.tif: its TIFF pixels are JPEG-compressed"},
         {L"deep.png --fast", "unknown option --fast"},
         {L"deep.png stvB=much", "stvB=much needs a whole number"},
         {L"deep.png --select 50,50,5,5", "nothing is selected"},

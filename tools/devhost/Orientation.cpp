@@ -45,16 +45,20 @@ private:
     bool m_isBigEndian;
 };
 
-// The tag among a directory's entries, of 12 bytes each.
-int FindOrientation(const CReader& entries, int count) {
+// The value of a tag that holds one short, among a directory's entries of 12 bytes each; -1 without one.
+int FindShort(const CReader& entries, int count, int tag) {
     for (int i = 0; i < count; ++i) {
         const std::size_t entry = 12 * static_cast<std::size_t>(i);
-        if (entries.Read16(entry) != kOrientationTag) continue;
-        const int value = entries.Read16(entry + 8);
+        if (entries.Read16(entry) != tag) continue;
         const bool isOne = entries.Read16(entry + 2) == kShortType && entries.Read32(entry + 4) == 1;
-        return isOne && 1 <= value && value <= 8 ? value : 1;
+        return isOne ? entries.Read16(entry + 8) : -1;
     }
-    return 1;
+    return -1;
+}
+
+int FindOrientation(const CReader& entries, int count) {
+    const int value = FindShort(entries, count, kOrientationTag);
+    return 1 <= value && value <= 8 ? value : 1;
 }
 
 bool IsBigEndian(const CReader& header) {
@@ -95,21 +99,33 @@ int ReadJpegOrientation(std::span<const std::uint8_t> jpeg) {
     return 1;
 }
 
+// The short that a tag of a TIFF file's first directory holds, wherever that lies; -1 without one.
+int ReadTiffShort(const ReadBytes& read, int tag) {
+    const std::vector<std::uint8_t> header = read(0, 8);
+    if (!IsTiff(CReader(header))) return -1;
+    const bool isBigEndian = IsBigEndian(CReader(header));
+    const std::int64_t directory = CReader(header, isBigEndian).Read32(4);
+    if (directory < 8) return -1;
+    const int count = CReader(read(directory, 2), isBigEndian).Read16(0);
+    if (count < 0) return -1;
+    const std::vector<std::uint8_t> entries = read(directory + 2, 12 * static_cast<std::size_t>(count));
+    return FindShort(CReader(entries, isBigEndian), count, tag);
+}
+
 }  // namespace
 
 int ReadOrientation(const ReadBytes& read) {
     constexpr std::size_t kJpegHead = 1 << 18;  // the Exif block, at most 64 KB, with those before it
     const std::vector<std::uint8_t> head = read(0, kJpegHead);
-    const CReader header(head);
-    if (header.Holds(0, "\xFF\xD8")) return ReadJpegOrientation(head);
-    if (!IsTiff(header)) return 1;
-    const bool isBigEndian = IsBigEndian(header);
-    const std::int64_t directory = CReader(head, isBigEndian).Read32(4);
-    if (directory < 8) return 1;
-    const int count = CReader(read(directory, 2), isBigEndian).Read16(0);
-    if (count < 0) return 1;
-    return FindOrientation(CReader(read(directory + 2, 12 * static_cast<std::size_t>(count)), isBigEndian),
-                           count);
+    if (CReader(head).Holds(0, "\xFF\xD8")) return ReadJpegOrientation(head);
+    const int value = ReadTiffShort(read, kOrientationTag);
+    return 1 <= value && value <= 8 ? value : 1;
+}
+
+bool IsJpegCompressedTiff(const ReadBytes& read) {
+    constexpr int kCompressionTag = 259, kOldJpeg = 6, kJpeg = 7;
+    const int compression = ReadTiffShort(read, kCompressionTag);
+    return compression == kOldJpeg || compression == kJpeg;
 }
 
 void TurnUpright(Document& document, int orientation) {

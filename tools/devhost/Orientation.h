@@ -18,6 +18,9 @@ using ReadBytes = std::function<std::vector<std::uint8_t>(std::uint64_t offset, 
 // file: 1 (upright, as stored) to 8. 1 where there is none, it is out of range, or the file ends before it.
 int ReadOrientation(const ReadBytes& read);
 
+// Whether the file is a TIFF whose pixels are JPEG-compressed, which Wine's imaging component cannot decode.
+bool IsJpegCompressedTiff(const ReadBytes& read);
+
 // Turns a picture stored with that orientation upright: 2 to 4 mirror or turn it by 180 degrees, 5 to 8
 // swap its width and height (6 turns it by 90 degrees clockwise). Colours and transparency alike.
 void TurnUpright(Document& document, int orientation);
