@@ -1,6 +1,6 @@
 # The Debian 12 packages that the scripts use.
 BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3 python3-pil librsvg2-bin)
-WINE_PACKAGES=(wine wine64 xvfb fonts-liberation fonts-wine)
+WINE_PACKAGES=(wine wine64 xvfb x11-utils fonts-liberation fonts-wine) # x11-utils: xprop
 TEST_PACKAGES=(g++ clang-format winbind) # winbind: Wine signs in with NTLM through its ntlm_auth
 FUZZ_PACKAGES=(cmake ninja-build googletest g++ clang libclang-rt-14-dev llvm-14)
 GUIDE_PACKAGES=(weasyprint python3-markdown fonts-liberation)

@@ -5,13 +5,17 @@ export WINEARCH=win64
 export LC_ALL=C.UTF-8 # Wine maps file names through the locale
 WINE_TEMPLATE=$ROOT/build/wine/template
 # Wine's server makes a folder for each prefix in the temporary folder, where the user's /run/user/UID is
-# missing, and leaves it there. In build/ they go with the prefixes.
-export TMPDIR=$ROOT/build/wine/tmp
-mkdir -p "$TMPDIR"
+# missing, and leaves it there. In build/ they go with the prefixes. The folder is made, and taken as the
+# temporary one, with the first prefix or server: a script that stops before either leaves nothing.
+WINE_TMPDIR=$ROOT/build/wine/tmp
+use_wine_tmpdir() {
+    mkdir -p "$WINE_TMPDIR"
+    export TMPDIR=$WINE_TMPDIR
+}
 
 # A full prefix takes 20 seconds and 700 MB, so it is made once and the others borrow from it.
 make_template_prefix() {
-    mkdir -p "$ROOT/build/wine"
+    use_wine_tmpdir
     (
         flock 9
         [ ! -f "$WINE_TEMPLATE/.complete" ] || exit 0
@@ -42,7 +46,10 @@ clone_prefix() {
 
 # start_wine: starts the server of $WINEPREFIX and Wine's own services, which outlive the program that
 # starts them and would hold its output open until they end: here they have none of ours.
-start_wine() { wine cmd /c exit </dev/null >/dev/null 2>&1; }
+start_wine() {
+    use_wine_tmpdir
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
 
 # start_display FOLDER: starts an X server on a free number; sets DISPLAY and DISPLAY_PID.
 start_display() {
@@ -60,7 +67,7 @@ start_display() {
 remove_prefix() {
     [ -d "$1" ] || return 0
     local own= server
-    [ ! -f "$1/wineserver" ] || own=$TMPDIR/$(<"$1/wineserver")
+    [ ! -f "$1/wineserver" ] || own=$WINE_TMPDIR/$(<"$1/wineserver")
     server=${own:-/run/user/$(id -u)/wine}/server-$(printf '%x-%x' $(stat -c '%d %i' "$1"))
     WINEPREFIX=$1 wineserver -k 2>/dev/null || true
     rm -rf "$1"

@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 using Server = CLoopbackServer;
 
 constexpr wchar_t kChecking[] = L"Checking for updates...";
-constexpr wchar_t kFailed[] = L"An error occured while trying to connect to the server!";
+constexpr wchar_t kFailed[] = L"An error occurred while trying to connect to the server!";
 constexpr wchar_t kUpToDate[] = L"No updates are available for Vellumatrix Plug-in";
 constexpr wchar_t kAvailable[] = L"Update is available for Vellumatrix Plug-in";
 

@@ -51,5 +51,13 @@ expect "maker.example updates.maker.example red" "maker.example updates.maker.ex
     "other.example updates.other.example blue" "other.example mine.example blue" \
     "third.example mine.example blue"
 
+# A setting set to the very value that it follows is set all the same.
+rm -rf "$ROOT/build"
+configure -DVX_WEB_HOST=other.example
+configure -DVX_UPDATE_HOST=updates.other.example
+configure -DVX_WEB_HOST=third.example
+expect "other.example updates.other.example blue" "other.example updates.other.example blue" \
+    "third.example updates.other.example blue"
+
 [ "$failures" = 0 ] || exit 1
 echo "build_preset: all passed"

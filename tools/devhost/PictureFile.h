@@ -9,7 +9,8 @@
 
 namespace devhost {
 
-// Grey or RGB at the file's depth; a layer when the file has transparency.
+// Grey or RGB at the file's depth; a layer when the file has transparency. Upright, by the orientation tag
+// of a JPEG or TIFF.
 Document ReadPicture(const std::filesystem::path& path);
 
 // Throws unless the path's extension names a format that holds the document's depth and transparency.

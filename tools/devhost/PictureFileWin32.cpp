@@ -1,7 +1,10 @@
 #include "devhost/PictureFile.h"
 
 #include <cwctype>
+#include <fstream>
 #include <stdexcept>
+
+#include "devhost/Orientation.h"
 
 #include "platform/Win32.h"
 
@@ -235,8 +238,29 @@ bool EncoderWantsHighByteFirst(const CImaging& imaging, const GUID& container) {
 Document ReadPicture(const std::filesystem::path& path) {
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
         throw std::runtime_error("there is no such file");
+    std::ifstream file(path, std::ios::binary);
+    const ReadBytes read = [&](std::uint64_t offset, std::size_t size) {
+        std::vector<std::uint8_t> bytes(size);
+        file.clear();
+        file.seekg(static_cast<std::streamoff>(offset));
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+        return bytes;
+    };
     const CImaging imaging;
-    return Decode(imaging, *imaging.OpenFile(path, GENERIC_READ).Get());
+    Document document;
+    try {
+        document = Decode(imaging, *imaging.OpenFile(path, GENERIC_READ).Get());
+    } catch (const std::runtime_error&) {
+        // Wine's TIFF library is built without JPEG, and says no more than that decoding failed.
+        if (!IsJpegCompressedTiff(read)) throw;
+        throw std::runtime_error(
+            "its TIFF pixels are JPEG-compressed, which this system's imaging component cannot decode: save "
+            "it "
+            "uncompressed, with LZW or ZIP, or as a JPEG");
+    }
+    TurnUpright(document, ReadOrientation(read));
+    return document;
 }
 
 void CheckPictureFormat(const std::filesystem::path& path, const Document& document) {

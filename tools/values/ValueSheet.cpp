@@ -99,6 +99,13 @@ std::string DescribeValues(const CValueList& parameters) {
     return text;
 }
 
+std::string ListIds(const CValueList& parameters) {
+    std::string text;
+    for (const CValue* value : CollectSettable(parameters))
+        text += Spell(value->GetId()) + " " + Narrow(value->GetLabel()) + "\n";
+    return text;
+}
+
 ValueCheck CheckValue(const CValueList& parameters, std::string_view argument) {
     using enum ValueCheck::Verdict;
     const std::string given(argument);

@@ -16,6 +16,10 @@ std::string ToUtf8(std::wstring_view text);
 // an enumeration, its items. One line each; headings are not values.
 std::string DescribeValues(const CValueList& parameters);
 
+// The ids of those values with their labels, "stvB Threshold", a line each in the table's order: what the
+// scripts check a command line against before the module is built.
+std::string ListIds(const CValueList& parameters);
+
 // What the module makes of one ID=VALUE that the host hands it as an integer: a number outside the range
 // is clamped. An unknown id is refused, because the module would pass over it without a word.
 struct ValueCheck {

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <io.h>
+
 #include "devhost/Lab.h"
 #include "devhost/ModuleFile.h"
 #include "devhost/PictureFile.h"
@@ -91,8 +93,17 @@ ExitStatus Judge(const Report& report) {
     return report.result == abi::kNoError && report.violations.empty() ? kDone : kFailed;
 }
 
-void ShowProgress(int done, int total) {
-    if (done > 0) std::fprintf(stderr, "\rFiltering: %3d%%%s", 100 * done / total, done == total ? "\n" : "");
+// On a terminal the percentage counts up in place; elsewhere, as in a log, each step that moves it is a line.
+auto MakeProgress() {
+    return [isTerminal = _isatty(_fileno(stderr)) != 0, shown = -1](int done, int total) mutable {
+        const int percent = 100 * done / total;
+        if (done <= 0 || (!isTerminal && percent == shown)) return;
+        shown = percent;
+        if (isTerminal)
+            std::fprintf(stderr, "\rFiltering: %3d%%%s", percent, done == total ? "\n" : "");
+        else
+            std::fprintf(stderr, "Filtering: %3d%%\n", percent);
+    };
 }
 
 // The module leaves it to its host to make a new layer or document. Ours says so instead.
@@ -114,7 +125,7 @@ ExitStatus Run(const CommandLine& line) {
     Document document = OpenDocument(line);
     const fs::path output = ChooseOutput(line, document);
     Options options{.playInfo = line.silent ? abi::PlayInfo::Silent : abi::PlayInfo::ShowDialog,
-                    .onProgress = ShowProgress};
+                    .onProgress = MakeProgress()};
     if (!line.values.empty()) options.descriptor = line.values;
     const Report report = RunFilter(file.GetModule(), document, options);
     if (const ExitStatus status = Judge(report)) return status;

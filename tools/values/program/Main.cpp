@@ -1,4 +1,5 @@
 // Usage: values                            prints every value that ID=VALUE can set
+//        values --ids                      prints their ids and labels, as scripts/lib/value-ids holds them
 //        values ID=VALUE...                says on the error stream what the module will make of each
 //        values --settings-folder          prints the folder where the module keeps this user's settings
 //        values --preferences ID=VALUE...  sets these preferences there, as the module keeps them
@@ -20,8 +21,9 @@ namespace {
 int CheckValues(std::span<char* const> arguments) {
     vx::CValueList parameters;
     vx::DefineParameters(parameters);
-    if (arguments.empty()) {
-        std::fputs(vx::DescribeValues(parameters).c_str(), stdout);
+    if (arguments.empty() || std::string_view(arguments[0]) == "--ids") {
+        std::fputs((arguments.empty() ? vx::DescribeValues(parameters) : vx::ListIds(parameters)).c_str(),
+                   stdout);
         return 0;
     }
     int status = 0;
