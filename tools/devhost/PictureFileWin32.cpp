@@ -254,8 +254,9 @@ Document ReadPicture(const std::filesystem::path& path) {
     } catch (const std::runtime_error&) {
         // Wine's TIFF library is built without JPEG, and says no more than that decoding failed.
         if (!IsJpegCompressedTiff(read)) throw;
-        throw std::runtime_error("its TIFF pixels are JPEG-compressed, which this system's imaging component "
-                                 "cannot decode: save it uncompressed, with LZW or ZIP, or as a JPEG");
+        throw std::runtime_error(
+            "its TIFF pixels are JPEG-compressed, which this system's imaging component "
+            "cannot decode: save it uncompressed, with LZW or ZIP, or as a JPEG");
     }
     TurnUpright(document, ReadOrientation(read));
     return document;
