@@ -1,8 +1,14 @@
 // What a run with the main window does to the picture, the stored settings and the host's process.
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "e2e/WindowTest.h"
 #include "platform/Files.h"
@@ -100,6 +106,48 @@ bool SeesMoreThreadsThan(int count) {
     for (int look = 0; look < 200; ++look, Sleep(5))
         if (CountThreads() > count) return true;
     return false;
+}
+
+// The left half a patch of skin, the right half green. Every other pixel of the skin is redder by 8.
+Document MakeSkinBesideGreen(Size size) {
+    constexpr int kGreen[] = {60, 170, 70};
+    Document document = MakeSkin(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width / 2; ++x)
+            document.colors[0].Set(x, y, document.colors[0].Get(x, y) + (x + y) % 2 * 8);
+        for (int x = size.width / 2; x < size.width; ++x)
+            for (int i = 0; i < 3; ++i) document.colors[i].Set(x, y, kGreen[i]);
+    }
+    return document;
+}
+
+// The chequer of such skin, in nine of ten pairs of neighbours in the left quarter of the view. A picture of
+// fewer pixels, drawn larger, does not show it.
+bool ShowsEveryPixelOfTheSkin(const CScreenshot& shown) {
+    int pairs = 0;
+    int unlike = 0;
+    for (int y = 0; y < shown.GetSize().height; ++y) {
+        for (int x = 0; x + 1 < shown.GetSize().width / 4; ++x, ++pairs)
+            unlike += std::abs(shown.At({x, y}).rgbRed - shown.At({x + 1, y}).rgbRed) >= 3;
+    }
+    return unlike * 10 >= pairs * 9;
+}
+
+// What the right quarter of the view shows of a picture whose right half is green.
+enum class RightQuarter { White, Green, Mixed };
+constexpr const char* kRightQuarterNames[] = {"white", "green", "mixed"};
+
+RightQuarter LookAtRightQuarter(const CScreenshot& shown) {
+    bool allWhite = true;
+    for (int y = 0; y < shown.GetSize().height; ++y) {
+        for (int x = shown.GetSize().width * 3 / 4; x < shown.GetSize().width; ++x) {
+            const RGBQUAD pixel = shown.At({x, y});
+            if (pixel.rgbGreen > pixel.rgbRed + 50 && pixel.rgbGreen > pixel.rgbBlue + 50)
+                return RightQuarter::Green;
+            allWhite = allWhite && std::min({pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue}) >= 250;
+        }
+    }
+    return allWhite ? RightQuarter::White : RightQuarter::Mixed;
 }
 
 void DragToRightEnd(MainWindow main, std::wstring_view slider) {
@@ -267,6 +315,68 @@ TEST_F(WindowRun, TakingTheMatteOffWhileAFrameIsUnderWayShowsTheLatestValues) {
         main.PressOK();
     });
     EXPECT_TRUE(result == brighter);
+}
+
+// The matte switched on in the middle of a drag shows at once, before the frame of the drag's values is done.
+// That frame, without the matte, must then never be shown: once the green half has turned white, it stays
+// white until the view shows every pixel of the skin beside the matte.
+TEST_F(WindowRun, TheMatteSwitchedOnDuringADragIsNotFollowedByTheDragsOlderFrame) {
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        const char* what;
+        PreviewMode mode;
+    };
+    const Case cases[] = {{"Fast Preview", PreviewMode::Fast}, {"Accurate", PreviewMode::Accurate}};
+    StorePreference(pref::kThreadCount, 1);  // so that a frame at 100 % takes a while
+    const Document original = MakeSkinBesideGreen({2400, 2000});
+    const Document filtered = Filtered(original);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StorePreference(pref::kPreviewMode, static_cast<int>(c.mode));
+        ForgetLastUsed();
+        Document document = original;
+        RunWindow(document, [&](MainWindow main) {
+            const HWND view = main.GetView();
+            main.user.PressKey('0', {VK_CONTROL, VK_MENU});
+            main.user.WaitUntil("the filtered picture at 100 %", [&] {
+                const CScreenshot shown(view);
+                return shown.IsPartOf(filtered) && !shown.IsPartOf(original);
+            });
+            const HWND slider = main.Find(L"Brightness");
+            main.user.MoveTo(slider, Point{150, 10});
+            main.user.Press();
+            main.user.MoveTo(slider, Point{300, 10});
+            main.user.KeyDown(VK_CONTROL);
+            main.user.KeyDown(VK_SHIFT);
+            main.user.KeyDown('W');
+            const Clock::time_point keyDown = Clock::now();
+            main.user.KeyUp('W');
+
+            std::string seen;  // each change of the right quarter, with its time after the key went down
+            std::optional<RightQuarter> last;
+            bool whiteSeen = false;
+            bool greenAfterWhite = false;
+            main.user.WaitUntil("every pixel of the skin beside the matte", [&] {
+                const CScreenshot shown(view);
+                const RightQuarter now = LookAtRightQuarter(shown);
+                if (now != std::exchange(last, now)) {
+                    const auto ms =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - keyDown);
+                    seen += std::string(" ") + kRightQuarterNames[static_cast<int>(now)] + " at " +
+                            std::to_string(ms.count()) + " ms";
+                }
+                greenAfterWhite = greenAfterWhite || (whiteSeen && now == RightQuarter::Green);
+                whiteSeen = whiteSeen || now == RightQuarter::White;
+                return now == RightQuarter::White && ShowsEveryPixelOfTheSkin(shown);
+            });
+            main.user.KeyUp(VK_SHIFT);
+            main.user.KeyUp(VK_CONTROL);
+            main.user.Release();
+            EXPECT_FALSE(greenAfterWhite) << "the right quarter showed" << seen;
+            main.PressCancel();
+        });
+    }
 }
 
 // When the host cannot draw the tiles of a new result, the view shows them as not yet drawn, and not as they

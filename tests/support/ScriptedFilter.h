@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -20,12 +21,16 @@ public:
     int bodiesHandedBack = 0;
     int timesAllDone = 0;
 
-    // Stands in for the timer.
-    void TickUntil(const std::function<bool()>& condition) {
+    // Stands in for the timer, until the condition holds. False when it never did, in a time that even a busy
+    // machine does not need.
+    [[nodiscard]] bool TickUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
             OnTimer();
             SleepMs(1);
         }
+        return true;
     }
 
 private:

@@ -235,7 +235,7 @@ void CImageView::OnLButtonUp(Point point) {
     OnSetCursor(point);
 }
 
-// No release arrives when another window has taken the mouse away.
+// A pan whose press ended unheard of ends at the next move over the view.
 void CImageView::OnMouseHover(Point) {
     EndPan();
 }

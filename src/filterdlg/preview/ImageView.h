@@ -54,6 +54,7 @@ public:
     void OnMouseLeave() override {}
     void OnLButtonDown(Point point) override;
     void OnLButtonUp(Point point) override;
+    void OnCaptureLost() override { EndPan(); }
     void OnRButtonDown(Point point) override;
     void OnMouseWheel(Point point, int delta) override;
     // The cursor follows Ctrl, Alt and the space bar. The key is never used up.

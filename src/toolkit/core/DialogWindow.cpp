@@ -173,6 +173,7 @@ void CDialogWindow::OnCaptureChanged(CGenericDialog& dialog, HWND holder) {
     if (!captured || holder == dialog.m_window || holder == captured->GetWindow()) return;
     dialog.m_captured = nullptr;
     captured->Invalidate(false);
+    captured->OnCaptureLost();
 }
 
 void CDialogWindow::OnNotify(CGenericDialog& dialog, NMHDR& header) {

@@ -226,6 +226,8 @@ public:
     virtual void OnLButtonDown(Point) {}
     // Only for the control that took the press, and not when a menu or another window took the mouse away.
     virtual void OnLButtonUp(Point) {}
+    // In place of OnLButtonUp, when a menu or another window took the mouse away. No longer captured.
+    virtual void OnCaptureLost() {}
     // In place of the second OnLButtonDown.
     virtual void OnLButtonDblClk(Point) {}
     virtual void OnRButtonDown(Point point) { ShowContextMenu(point); }

@@ -169,7 +169,7 @@ TEST_F(ThumbnailRenderer, KeepsWhatIsShownAndFiveMoreWithinTheLimit) {
             for (int row = first; row < first + 12; ++row) renderer.Request(row, {});
             renderer.Flush();
             filter.OnTimer();
-            filter.TickUntil([&] { return filter.bodiesHandedBack == application.jobs; });
+            ASSERT_TRUE(filter.TickUntil([&] { return filter.bodiesHandedBack == application.jobs; }));
         }
         EXPECT_EQ(application.jobs, c.expectedJobs) << c.what;
     }

@@ -174,12 +174,23 @@ TEST_F(ImageView, ShowsNoGapAndNoOldTileAtAnyZoom) {
 
 TEST_F(ImageView, DraggingPansAndShowsTheUnfilteredPicture) {
     Drive([&](CWindowDriver& user) {
+        // The mouse taken away ends the pan, although the pointer is outside and no move of it over the view
+        // follows.
+        user.MoveTo(m_view, Point{300, 200});
+        user.Press();
+        WaitForRed(kUnfiltered);
+        user.MoveTo(m_view, Point{-100, 150});
+        user.OnWindowThread([] { ReleaseCapture(); });
+        WaitForRed(kFiltered);
+        user.Release();
+        EXPECT_EQ(Offset(), (Point{-400, -50}));
+
         user.MoveTo(m_view, Point{300, 200});
         user.Press();
         WaitForRed(kUnfiltered);
         user.MoveTo(m_view, Point{-100, 150});
         user.Release();
-        EXPECT_EQ(Offset(), (Point{-400, -50}));
+        EXPECT_EQ(Offset(), (Point{-800, -100}));
         WaitForRed(kFiltered);
 
         user.MoveTo(m_view, Point{300, 200});

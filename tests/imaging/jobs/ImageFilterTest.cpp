@@ -68,7 +68,7 @@ protected:
         for (CImageTile& tile : image.GetTiles()) filter.QueueJob(tile, writeResult);
     }
     void TickUntilIdle() {
-        filter.TickUntil([&] { return !filter.IsBusyWith(image); });
+        ASSERT_TRUE(filter.TickUntil([&] { return !filter.IsBusyWith(image); }));
     }
 
     CMemoryImageProvider source{Picture::Generate({32, 24}, [](int x, int y) {
@@ -278,7 +278,7 @@ TEST_F(ImageFilter, ATileHasOneJobAtATime) {
     ASSERT_TRUE(filter.IsJobRunning(Tile(0)));
     EXPECT_FALSE(filter.QueueJob(Tile(0)));
 
-    filter.TickUntil([&] { return filter.IsJobFinished(Tile(0)); });
+    ASSERT_TRUE(filter.TickUntil([&] { return filter.IsJobFinished(Tile(0)); }));
     EXPECT_FALSE(filter.QueueJob(Tile(0)));
     filter.CancelJob(Tile(0));
     EXPECT_TRUE(filter.QueueJob(Tile(0)));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/MemoryImageProvider.h"
 #include "support/ScriptedFilter.h"
 
@@ -48,7 +50,8 @@ struct Thumbnails {
     }
 
     CMultiFilterImage& WaitFor(int key) {
-        filter.TickUntil([&] { return renderer.FindImage(key)->IsReady(); });
+        if (!filter.TickUntil([&] { return renderer.FindImage(key)->IsReady(); }))
+            throw std::runtime_error("gave up waiting for the thumbnail");
         return *renderer.FindImage(key);
     }
 
@@ -127,7 +130,7 @@ TEST(MultiFilter, ForgetsAThumbnailWhoseJobFailed) {
     thumbnails.WaitFor(1);
     thumbnails.filter.work = [](CImageTile&, const CValueDataList&) { throw std::bad_alloc(); };
     thumbnails.renderer.AddImage({}, 2, 0);
-    thumbnails.filter.TickUntil([&] { return !thumbnails.renderer.FindImage(2); });
+    ASSERT_TRUE(thumbnails.filter.TickUntil([&] { return !thumbnails.renderer.FindImage(2); }));
     EXPECT_TRUE(thumbnails.renderer.FindImage(1));
 }
 

@@ -38,7 +38,7 @@ TEST_F(InputRouting, AReleaseGoesOnlyToTheControlThatWasPressed) {
         user.Press();
         user.OnWindowThread([] { ReleaseCapture(); });
         user.Release();
-        EXPECT_EQ(Events(user), "b.down(1,2)") << "the mouse was taken away in between";
+        EXPECT_EQ(Events(user), "b.down(1,2) b.lost") << "the mouse was taken away in between";
     });
 }
 

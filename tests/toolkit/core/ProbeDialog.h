@@ -53,6 +53,7 @@ public:
     void OnLButtonDown(Point point) override { Log("down", point, onPress); }
     void OnLButtonUp(Point point) override { Log("up", point, onRelease); }
     void OnLButtonDblClk(Point) override { Log("double"); }
+    void OnCaptureLost() override { Log("lost"); }
     void OnMouseMove(Point point) override { lastDrag = point; }
     void OnMouseWheel(Point, int delta) override { Log("wheel" + std::to_string(delta)); }
     void OnMouseEnter() override { LogIf(logsHover, "enter"); }
