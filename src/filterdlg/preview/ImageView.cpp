@@ -23,6 +23,14 @@ constexpr int kLabelAlpha = 128;
 constexpr int kLabelHoldMs = 1000;
 constexpr int kLabelFadeStepMs = 20;
 
+// A finished result and the same result shown while the next frame is filtered are the same bitmaps.
+bool LooksAlike(const PreviewPicture& a, const PreviewPicture& b) {
+    const auto bitmaps = [](PreviewContent content) {
+        return content == PreviewContent::Previous ? PreviewContent::Finished : content;
+    };
+    return a.number == b.number && bitmaps(a.content) == bitmaps(b.content);
+}
+
 }  // namespace
 
 CImageView::CImageView(CGenericControl* parent, CImageDataProvider& source, CImageFilter& filter)
@@ -193,7 +201,8 @@ void CImageView::RedrawStatus() {
     const HWND window = GetWindow();
     if (!window || !IsDrawingEnabled()) return;
     const PreviewPicture shown = ShowsUnfiltered() ? PreviewPicture{} : m_renderer.GetContent();
-    if (GetUpdateRect(window, nullptr, FALSE) || shown != m_renderer.GetDrawn()) return Invalidate();
+    if (GetUpdateRect(window, nullptr, FALSE) || !LooksAlike(shown, m_renderer.GetDrawn()))
+        return Invalidate();
     const RECT box = ToRECT(GetStatusRect(m_viewport));
     m_paintOnly = GetStatusRect(m_viewport);
     InvalidateRect(window, &box, FALSE);
