@@ -136,6 +136,15 @@ struct Preview {
                    (screen.content == PreviewContent::Finished || renderer->HasFailed());
         })) << "never done";
     }
+    // A slider is dragged to new values, whose frame begins and stalls with its jobs running.
+    void DragIntoStalledFrame(const CValueDataList& values) {
+        held = true;
+        filter.stalled = true;
+        const int jobs = filter.jobs;
+        renderer->SetValues(values);
+        Request();
+        ASSERT_TRUE(WaitFor([&] { return filter.jobs > jobs; }));
+    }
     std::vector<CImageTile*> Visible() { return renderer->GetVisibleTiles(renderer->GetLevel().after); }
     // The reds that the bitmaps of the visible tiles show; -1 for a tile that was never drawn.
     std::set<int> Shown() {
@@ -248,12 +257,7 @@ TEST(PreviewRenderer, ValuesThatComeWhileAFrameIsUnderWayWaitForIt) {
     Preview preview(kThreeByTwoTiles);
     preview.renderer->SetValues(Stamp(1));
     preview.Finish();
-    preview.held = true;
-    preview.filter.stalled = true;
-    preview.renderer->SetValues(Stamp(2));
-    preview.Request();
-    const int jobs = preview.filter.jobs;
-    ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > jobs; }));
+    preview.DragIntoStalledFrame(Stamp(2));
     preview.renderer->SetValues(Stamp(3));
     EXPECT_EQ(preview.Request(), PreviewContent::Previous);
 
@@ -336,12 +340,7 @@ TEST(PreviewRenderer, SwitchingTheMatteDuringAFrameShowsTheNewValues) {
         preview.renderer->SetValues(Stamp(1, {{param::kMaskMatte, from}}));
         preview.Finish();
 
-        preview.held = true;
-        preview.filter.stalled = true;
-        preview.renderer->SetValues(Stamp(2, {{param::kMaskMatte, from}}));
-        preview.Request();
-        const int jobs = preview.filter.jobs;
-        ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > jobs; }));
+        preview.DragIntoStalledFrame(Stamp(2, {{param::kMaskMatte, from}}));
         preview.renderer->SetValues(Stamp(3, {{param::kMaskMatte, to}}));
         preview.Request();
 
@@ -390,11 +389,7 @@ TEST(PreviewRenderer, AfterTheQuickImageNoOlderFrameIsShown) {
         preview.renderer->SetValues(Stamp(1));
         preview.Finish();
 
-        preview.held = true;
-        preview.filter.stalled = true;
-        preview.renderer->SetValues(Stamp(2));
-        preview.Request();
-        ASSERT_TRUE(preview.WaitFor([&] { return preview.filter.jobs > 0; }));
+        preview.DragIntoStalledFrame(Stamp(2));
         preview.renderer->SetValues(Stamp(3, {{param::kApplyMask, 1}, {param::kMaskMatte, 1}}));
         EXPECT_EQ(preview.Request(), PreviewContent::Quick);
         EXPECT_EQ(preview.screen.reds, std::set{3});
