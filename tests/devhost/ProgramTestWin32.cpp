@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "devhost/PictureFile.h"
 #include "support/TemporaryFolder.h"
@@ -108,11 +110,106 @@ TEST(PictureFile, TurnsAPhotoUprightByItsOrientationTagAndLeavesTheFileAlone) {
     EXPECT_GT(shown.colors[1].Get(4, 13), 215);
 }
 
+// The segments of a JPEG before its scan, split by whether they hold quantisation tables.
+struct JpegParts {
+    std::string tables;  // as a stream of their own, between start and end markers
+    std::string rest;    // the stream without them
+};
+
+JpegParts TakeQuantisationTables(const std::string& jpeg) {
+    JpegParts parts{"\xFF\xD8", "\xFF\xD8"};
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at + 1] != '\xDA') {  // up to the start of the scan
+        const std::size_t length = std::uint8_t(jpeg[at + 2]) << 8 | std::uint8_t(jpeg[at + 3]);
+        (jpeg[at + 1] == '\xDB' ? parts.tables : parts.rest) += jpeg.substr(at, 2 + length);
+        at += 2 + length;
+    }
+    parts.rest += jpeg.substr(at);
+    parts.tables += "\xFF\xD9";
+    return parts;
+}
+
+// A TIFF compressed with JPEG, as a camera or an editor writes it: a whole JPEG stream in each strip, the
+// tables that the strips share perhaps in the directory.
+std::string MakeJpegTiff(Size size, int rowsPerStrip, const std::vector<std::string>& strips,
+                         const std::string& tables) {
+    std::string file("II*\0\x08\0\0\0", 8);
+    const auto put16 = [&](std::string& to, int value) {
+        to += {static_cast<char>(value), static_cast<char>(value >> 8)};
+    };
+    const auto put32 = [&](std::string& to, std::size_t value) {
+        put16(to, static_cast<int>(value & 0xFFFF)), put16(to, static_cast<int>(value >> 16));
+    };
+    const int entries = tables.empty() ? 9 : 10;
+    const std::size_t arrays = 8 + 2 + 12 * entries + 4;  // where the strips' offsets and lengths go
+    const std::size_t first = arrays + 8 * strips.size() + tables.size();
+    std::string offsets, lengths;
+    for (std::size_t i = 0, at = first; i < strips.size(); at += strips[i++].size())
+        put32(offsets, at), put32(lengths, strips[i].size());
+
+    put16(file, entries);
+    const auto entry = [&](int tag, int type, std::size_t count, std::size_t value) {
+        put16(file, tag), put16(file, type), put32(file, count), put32(file, value);
+    };
+    entry(256, 3, 1, size.width);
+    entry(257, 3, 1, size.height);
+    entry(258, 3, 1, 8);
+    entry(259, 3, 1, 7);  // JPEG
+    entry(262, 3, 1, 6);  // YCbCr, as the streams hold it
+    entry(273, 4, strips.size(), arrays);
+    entry(277, 3, 1, 3);
+    entry(278, 3, 1, rowsPerStrip);
+    entry(279, 4, strips.size(), arrays + 4 * strips.size());
+    if (!tables.empty()) entry(347, 7, tables.size(), arrays + 8 * strips.size());
+    put32(file, 0);  // no further directory
+    file += offsets + lengths + tables;
+    for (const std::string& strip : strips) file += strip;
+    return file;
+}
+
+TEST(PictureFile, ReadsATiffCompressedWithJpegStripByStrip) {
+    const vx::CTemporaryFolder folder;
+    const auto pattern = [](int seed) {
+        Document document = Document::Blank(ColorModel::Rgb, {24, 16}, 8);
+        for (int channel = 0; channel < 3; ++channel)
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 24; ++x)
+                    document.colors[channel].Set(x, y, (seed + 9 * x + 13 * y * channel) % 256);
+        return document;
+    };
+    WritePicture(folder.GetPath("top.jpg"), pattern(0));
+    WritePicture(folder.GetPath("bottom.jpg"), pattern(100));
+    const std::string top = folder.Read("top.jpg"), bottom = folder.Read("bottom.jpg");
+
+    // The two JPEG pictures one above the other, the second cut to 12 of its 16 rows.
+    const Size size{24, 28};
+    Document expected = Document::Blank(ColorModel::Rgb, size, 8);
+    const Document upper = ReadPicture(folder.GetPath("top.jpg")),
+                   lower = ReadPicture(folder.GetPath("bottom.jpg"));
+    for (int channel = 0; channel < 3; ++channel)
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                expected.colors[channel].Set(x, y, (y < 16 ? upper : lower).colors[channel].Get(x, y % 16));
+
+    const JpegParts topParts = TakeQuantisationTables(top), bottomParts = TakeQuantisationTables(bottom);
+    ASSERT_EQ(topParts.tables, bottomParts.tables) << "the strips could not share their tables";
+    const struct {
+        const char* what;
+        std::vector<std::string> strips;
+        std::string tables;
+    } cases[] = {{"whole streams", {top, bottom}, ""},
+                 {"tables in the directory", {topParts.rest, bottomParts.rest}, topParts.tables}};
+    for (const auto& c : cases) {
+        folder.Write("jpeg.tif", MakeJpegTiff(size, 16, c.strips, c.tables));
+        EXPECT_TRUE(ReadPicture(folder.GetPath("jpeg.tif")) == expected) << c.what;
+    }
+}
+
 TEST(Program, RefusesBadInputInOneLineAndNeverOverwritesThePicture) {
     const vx::CTemporaryFolder folder;
     WritePicture(folder.GetPath("deep.png"), MakePattern(ColorModel::Rgb, 16, false));
     folder.Write("text.jpg", "not a picture");
-    folder.Write("jpeg.tif", MakeTaggedTiff(1, 7));
+    folder.Write("old-jpeg.tif", MakeTaggedTiff(1, 6));
     const std::string picture = folder.Read("deep.png");
 
     const struct {
@@ -122,7 +219,8 @@ TEST(Program, RefusesBadInputInOneLineAndNeverOverwritesThePicture) {
         {L"", "no picture given"},
         {L"missing.jpg", "cannot read missing.jpg: there is no such file"},
         {L"text.jpg", "cannot read text.jpg: it is damaged"},
-        {L"jpeg.tif", "cannot read jpeg.tif: its TIFF pixels are JPEG-compressed"},
+        {L"old-jpeg.tif",
+         "cannot read old-jpeg.tif: its TIFF pixels are compressed with the old, withdrawn form"},
         {L"deep.png --fast", "unknown option --fast"},
         {L"deep.png stvB=much", "stvB=much needs a whole number"},
         {L"deep.png --select 50,50,5,5", "nothing is selected"},

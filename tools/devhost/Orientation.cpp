@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace devhost {
 namespace {
@@ -99,18 +101,82 @@ int ReadJpegOrientation(std::span<const std::uint8_t> jpeg) {
     return 1;
 }
 
-// The short that a tag of a TIFF file's first directory holds, wherever that lies; -1 without one.
-int ReadTiffShort(const ReadBytes& read, int tag) {
-    const std::vector<std::uint8_t> header = read(0, 8);
-    if (!IsTiff(CReader(header))) return -1;
-    const bool isBigEndian = IsBigEndian(CReader(header));
-    const std::int64_t directory = CReader(header, isBigEndian).Read32(4);
-    if (directory < 8) return -1;
-    const int count = CReader(read(directory, 2), isBigEndian).Read16(0);
-    if (count < 0) return -1;
-    const std::vector<std::uint8_t> entries = read(directory + 2, 12 * static_cast<std::size_t>(count));
-    return FindShort(CReader(entries, isBigEndian), count, tag);
-}
+// The first directory of a TIFF file, wherever it lies, read as far as it is asked.
+class CTiffDirectory {
+public:
+    explicit CTiffDirectory(const ReadBytes& read) : m_read(read) {
+        const std::vector<std::uint8_t> header = read(0, 8);
+        if (!IsTiff(CReader(header))) return;
+        m_isBigEndian = IsBigEndian(CReader(header));
+        const std::int64_t directory = CReader(header, m_isBigEndian).Read32(4);
+        if (directory < 8) return;
+        m_count = std::max(CReader(read(directory, 2), m_isBigEndian).Read16(0), 0);
+        m_entries = read(directory + 2, 12 * static_cast<std::size_t>(m_count));
+    }
+
+    // The shorts or longs of a tag; none without it, or when the file ends before them.
+    std::vector<std::uint64_t> GetNumbers(int tag) const {
+        const auto [type, count, values] = Find(tag);
+        const int size = type == kShortType ? 2 : type == kLongType ? 4 : 0;
+        std::vector<std::uint64_t> numbers;
+        if (size == 0 || count > kMaxValues) return numbers;
+        const CReader in(Fetch(count * size, values), m_isBigEndian);
+        for (std::size_t i = 0; i < count && in.Has(i * size, size); ++i)
+            numbers.push_back(size == 2 ? in.Read16(i * size) : in.Read32(i * size));
+        return numbers;
+    }
+    // The one short or long of a tag; -1 without it.
+    std::int64_t GetNumber(int tag) const {
+        const std::vector<std::uint64_t> numbers = GetNumbers(tag);
+        return numbers.size() == 1 ? static_cast<std::int64_t>(numbers[0]) : -1;
+    }
+    // The bytes of a tag of bytes or undefined ones.
+    std::vector<std::uint8_t> GetBytes(int tag) const {
+        constexpr int kByteType = 1, kUndefinedType = 7;
+        const auto [type, count, values] = Find(tag);
+        if ((type != kByteType && type != kUndefinedType) || count > kMaxValues) return {};
+        const std::span<const std::uint8_t> bytes = Fetch(count, values);
+        return {bytes.begin(), bytes.end()};
+    }
+
+private:
+    static constexpr int kLongType = 4;
+    static constexpr std::size_t kMaxValues = 1 << 24;
+
+    struct Entry {
+        int type = 0;
+        std::size_t count = 0;
+        std::size_t values = 0;  // of the entry's value field
+    };
+
+    Entry Find(int tag) const {
+        const CReader entries(m_entries, m_isBigEndian);
+        for (int i = 0; i < m_count; ++i) {
+            const std::size_t entry = 12 * static_cast<std::size_t>(i);
+            if (entries.Read16(entry) != tag) continue;
+            const std::int64_t count = entries.Read32(entry + 4);
+            return {entries.Read16(entry + 2), static_cast<std::size_t>(std::max<std::int64_t>(count, 0)),
+                    entry + 8};
+        }
+        return {};
+    }
+    // Values of up to four bytes lie in the entry, and others where it points.
+    std::span<const std::uint8_t> Fetch(std::size_t size, std::size_t values) const {
+        const CReader entries(m_entries, m_isBigEndian);
+        if (size <= 4) return entries.From(values, size);
+        const std::int64_t offset = entries.Read32(values);
+        m_fetched = offset < 0 ? std::vector<std::uint8_t>{} : m_read(offset, size);
+        return m_fetched;
+    }
+
+    const ReadBytes& m_read;
+    bool m_isBigEndian = false;
+    int m_count = 0;
+    std::vector<std::uint8_t> m_entries;
+    mutable std::vector<std::uint8_t> m_fetched;
+};
+
+constexpr int kCompressionTag = 259;
 
 }  // namespace
 
@@ -118,14 +184,64 @@ int ReadOrientation(const ReadBytes& read) {
     constexpr std::size_t kJpegHead = 1 << 18;  // the Exif block, at most 64 KB, with those before it
     const std::vector<std::uint8_t> head = read(0, kJpegHead);
     if (CReader(head).Holds(0, "\xFF\xD8")) return ReadJpegOrientation(head);
-    const int value = ReadTiffShort(read, kOrientationTag);
-    return 1 <= value && value <= 8 ? value : 1;
+    const std::int64_t value = CTiffDirectory(read).GetNumber(kOrientationTag);
+    return 1 <= value && value <= 8 ? static_cast<int>(value) : 1;
 }
 
-bool IsJpegCompressedTiff(const ReadBytes& read) {
-    constexpr int kCompressionTag = 259, kOldJpeg = 6, kJpeg = 7;
-    const int compression = ReadTiffShort(read, kCompressionTag);
-    return compression == kOldJpeg || compression == kJpeg;
+bool IsOldJpegTiff(const ReadBytes& read) {
+    constexpr int kOldJpeg = 6;
+    return CTiffDirectory(read).GetNumber(kCompressionTag) == kOldJpeg;
+}
+
+// Each strip or tile is an image of its own in JPEG, whose tables may lie in the directory: the stream that
+// a JPEG decoder takes is then those tables, and the strip after its start marker.
+std::optional<JpegTiff> ReadJpegTiff(const ReadBytes& read) {
+    constexpr int kJpeg = 7;
+    constexpr int kWidthTag = 256, kHeightTag = 257, kPlanarTag = 284, kTablesTag = 347;
+    constexpr int kStripOffsetsTag = 273, kRowsPerStripTag = 278, kStripBytesTag = 279;
+    constexpr int kTileWidthTag = 322, kTileHeightTag = 323, kTileOffsetsTag = 324, kTileBytesTag = 325;
+    constexpr std::uint64_t kMaxPieceBytes = std::uint64_t{1} << 30;
+    const CTiffDirectory directory(read);
+    if (directory.GetNumber(kCompressionTag) != kJpeg) return std::nullopt;
+
+    const auto damaged = [] { return std::runtime_error("its TIFF directory is damaged"); };
+    const Size size{static_cast<int>(std::clamp<std::int64_t>(directory.GetNumber(kWidthTag), -1, 1 << 20)),
+                    static_cast<int>(std::clamp<std::int64_t>(directory.GetNumber(kHeightTag), -1, 1 << 20))};
+    if (size.width <= 0 || size.height <= 0) throw damaged();
+    if (directory.GetNumber(kPlanarTag) == 2)
+        throw std::runtime_error("its TIFF keeps each colour in planes of its own");
+
+    const bool isTiled = !directory.GetNumbers(kTileOffsetsTag).empty();
+    const std::int64_t rows = directory.GetNumber(kRowsPerStripTag);
+    const Size piece{
+        static_cast<int>(isTiled ? directory.GetNumber(kTileWidthTag) : size.width),
+        static_cast<int>(isTiled ? directory.GetNumber(kTileHeightTag)
+                                 : std::clamp<std::int64_t>(rows < 0 ? size.height : rows, 0, size.height))};
+    const std::vector<std::uint64_t> offsets =
+        directory.GetNumbers(isTiled ? kTileOffsetsTag : kStripOffsetsTag);
+    const std::vector<std::uint64_t> lengths = directory.GetNumbers(isTiled ? kTileBytesTag : kStripBytesTag);
+    if (piece.width <= 0 || piece.height <= 0) throw damaged();
+    const std::size_t across = (size.width + piece.width - 1) / piece.width;
+    const std::size_t down = (size.height + piece.height - 1) / piece.height;
+    if (offsets.size() < across * down || lengths.size() < across * down) throw damaged();
+
+    std::vector<std::uint8_t> tables = directory.GetBytes(kTablesTag);
+    if (tables.size() >= 4) tables.resize(tables.size() - 2);  // without its end marker
+    JpegTiff tiff{size, {}};
+    for (std::size_t i = 0; i < across * down; ++i) {
+        if (lengths[i] > kMaxPieceBytes) throw damaged();
+        std::vector<std::uint8_t> data = read(offsets[i], lengths[i]);
+        if (data.size() != lengths[i]) throw std::runtime_error("it is cut short");
+        if (!tables.empty() && data.size() >= 2) {
+            std::vector<std::uint8_t> stream = tables;
+            stream.insert(stream.end(), data.begin() + 2, data.end());
+            data = std::move(stream);
+        }
+        tiff.pieces.push_back(
+            {{static_cast<int>(i % across) * piece.width, static_cast<int>(i / across) * piece.height},
+             std::move(data)});
+    }
+    return tiff;
 }
 
 void TurnUpright(Document& document, int orientation) {

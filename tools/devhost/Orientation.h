@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "devhost/Document.h"
@@ -18,8 +19,20 @@ using ReadBytes = std::function<std::vector<std::uint8_t>(std::uint64_t offset, 
 // file: 1 (upright, as stored) to 8. 1 where there is none, it is out of range, or the file ends before it.
 int ReadOrientation(const ReadBytes& read);
 
-// Whether the file is a TIFF whose pixels are JPEG-compressed, which Wine's imaging component cannot decode.
-bool IsJpegCompressedTiff(const ReadBytes& read);
+// A TIFF whose pixels are compressed with JPEG, which Wine's imaging component cannot decode, taken apart:
+// each strip or tile is a whole JPEG stream, tables and all, to be decoded on its own and put in its place.
+struct JpegPiece {
+    Point at;
+    std::vector<std::uint8_t> stream;
+};
+struct JpegTiff {
+    Size size;
+    std::vector<JpegPiece> pieces;  // in rows
+};
+// None unless the file is such a TIFF; throws when it says so but does not hold together.
+std::optional<JpegTiff> ReadJpegTiff(const ReadBytes& read);
+// Whether the file is a TIFF compressed with the first, withdrawn form of JPEG, which nothing here decodes.
+bool IsOldJpegTiff(const ReadBytes& read);
 
 // Turns a picture stored with that orientation upright: 2 to 4 mirror or turn it by 180 degrees, 5 to 8
 // swap its width and height (6 turns it by 90 degrees clockwise). Colours and transparency alike.

@@ -2,6 +2,7 @@
 
 #include <cwctype>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "devhost/Orientation.h"
@@ -233,6 +234,34 @@ bool EncoderWantsHighByteFirst(const CImaging& imaging, const GUID& container) {
     return Decode(imaging, *memory.Get()) != probe;
 }
 
+// Wine's TIFF decoder is built without JPEG, and its JPEG decoder takes each piece.
+Document DecodeJpegTiff(const CImaging& imaging, const JpegTiff& tiff) {
+    if (std::max(tiff.size.width, tiff.size.height) > kMaxSide)
+        throw std::runtime_error("it has more than 32,767 pixels a side");
+    std::optional<Document> whole;
+    for (const JpegPiece& piece : tiff.pieces) {
+        ComPtr<IStream> memory;
+        Check(CreateStreamOnHGlobal(nullptr, TRUE, &memory), "there is no memory for it");
+        Check(memory->Write(piece.stream.data(), static_cast<ULONG>(piece.stream.size()), nullptr),
+              "there is no memory for it");
+        Check(memory->Seek({}, STREAM_SEEK_SET, nullptr), "there is no memory for it");
+        const Document part = Decode(imaging, *memory.Get());
+        if (!whole)
+            whole =
+                Document::Blank(part.colors.size() == 1 ? ColorModel::Gray : ColorModel::Rgb, tiff.size, 8);
+        const Size size = part.GetSize();
+        for (std::size_t channel = 0; channel < whole->colors.size(); ++channel) {
+            const CChannel& from = part.colors[channel % part.colors.size()];
+            CChannel& to = whole->colors[channel];
+            for (int y = 0; y < size.height && piece.at.y + y < tiff.size.height; ++y)
+                for (int x = 0; x < size.width && piece.at.x + x < tiff.size.width; ++x)
+                    to.Set(piece.at.x + x, piece.at.y + y, from.Get(x, y));
+        }
+    }
+    if (!whole) throw std::runtime_error("its TIFF directory is damaged");
+    return std::move(*whole);
+}
+
 }  // namespace
 
 Document ReadPicture(const std::filesystem::path& path) {
@@ -252,11 +281,13 @@ Document ReadPicture(const std::filesystem::path& path) {
     try {
         document = Decode(imaging, *imaging.OpenFile(path, GENERIC_READ).Get());
     } catch (const std::runtime_error&) {
-        // Wine's TIFF library is built without JPEG, and says no more than that decoding failed.
-        if (!IsJpegCompressedTiff(read)) throw;
-        throw std::runtime_error(
-            "its TIFF pixels are JPEG-compressed, which this system's imaging component "
-            "cannot decode: save it uncompressed, with LZW or ZIP, or as a JPEG");
+        if (IsOldJpegTiff(read))
+            throw std::runtime_error(
+                "its TIFF pixels are compressed with the old, withdrawn form of JPEG: save "
+                "it uncompressed, with LZW or ZIP, or as a JPEG");
+        const std::optional<JpegTiff> tiff = ReadJpegTiff(read);
+        if (!tiff) throw;
+        document = DecodeJpegTiff(imaging, *tiff);
     }
     TurnUpright(document, ReadOrientation(read));
     return document;
