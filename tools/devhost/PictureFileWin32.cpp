@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "devhost/Orientation.h"
+#include "devhost/PictureFileParts.h"
 
 #include "platform/Win32.h"
 

@@ -1,4 +1,4 @@
-#include "devhost/Orientation.h"
+#include "devhost/PictureFileParts.h"
 
 #include <algorithm>
 #include <span>
@@ -10,7 +10,6 @@ namespace devhost {
 namespace {
 
 constexpr int kOrientationTag = 274;
-constexpr int kShortType = 3;
 
 // Bounds-checked reads from the file, in the byte order of its TIFF header.
 class CReader {
@@ -47,58 +46,12 @@ private:
     bool m_isBigEndian;
 };
 
-// The value of a tag that holds one short, among a directory's entries of 12 bytes each; -1 without one.
-int FindShort(const CReader& entries, int count, int tag) {
-    for (int i = 0; i < count; ++i) {
-        const std::size_t entry = 12 * static_cast<std::size_t>(i);
-        if (entries.Read16(entry) != tag) continue;
-        const bool isOne = entries.Read16(entry + 2) == kShortType && entries.Read32(entry + 4) == 1;
-        return isOne ? entries.Read16(entry + 8) : -1;
-    }
-    return -1;
-}
-
-int FindOrientation(const CReader& entries, int count) {
-    const int value = FindShort(entries, count, kOrientationTag);
-    return 1 <= value && value <= 8 ? value : 1;
-}
-
 bool IsBigEndian(const CReader& header) {
     return header.Holds(0, "MM");
 }
 bool IsTiff(const CReader& header) {
     return (header.Holds(0, "II") || IsBigEndian(header)) &&
            CReader(header.From(0, 4), IsBigEndian(header)).Read16(2) == 42;
-}
-
-// A TIFF header and what follows it, complete: the body of a JPEG's Exif block.
-int ReadTiffOrientation(std::span<const std::uint8_t> tiff) {
-    const CReader in(tiff, IsBigEndian(CReader(tiff)));
-    if (!IsTiff(CReader(tiff))) return 1;
-    const std::int64_t directory = in.Read32(4);
-    const int count = in.Read16(directory);
-    if (directory < 8 || count < 0) return 1;
-    return FindOrientation(CReader(in.From(directory + 2, tiff.size()), IsBigEndian(in)), count);
-}
-
-int ReadJpegOrientation(std::span<const std::uint8_t> jpeg) {
-    constexpr int kExifBlock = 0xE1, kStartOfScan = 0xDA, kEnd = 0xD9;
-    const CReader in(jpeg, true);
-    std::size_t at = 2;  // past the start marker
-    while (in.Has(at, 4) && jpeg[at] == 0xFF) {
-        const int marker = jpeg[at + 1];
-        if (marker == 0xFF) {  // fill
-            ++at;
-            continue;
-        }
-        if (marker == kStartOfScan || marker == kEnd) break;
-        const std::size_t length = in.Read16(at + 2);  // with itself, without the marker
-        if (length < 2 || !in.Has(at + 2, length)) break;
-        if (marker == kExifBlock && in.Holds(at + 4, std::string_view("Exif\0\0", 6)))
-            return ReadTiffOrientation(in.From(at + 10, length - 8));
-        at += 2 + length;
-    }
-    return 1;
 }
 
 // The first directory of a TIFF file, wherever it lies, read as far as it is asked.
@@ -120,7 +73,8 @@ public:
         const int size = type == kShortType ? 2 : type == kLongType ? 4 : 0;
         std::vector<std::uint64_t> numbers;
         if (size == 0 || count > kMaxValues) return numbers;
-        const CReader in(Fetch(count * size, values), m_isBigEndian);
+        const std::vector<std::uint8_t> bytes = Fetch(count * size, values);
+        const CReader in(bytes, m_isBigEndian);
         for (std::size_t i = 0; i < count && in.Has(i * size, size); ++i)
             numbers.push_back(size == 2 ? in.Read16(i * size) : in.Read32(i * size));
         return numbers;
@@ -135,12 +89,11 @@ public:
         constexpr int kByteType = 1, kUndefinedType = 7;
         const auto [type, count, values] = Find(tag);
         if ((type != kByteType && type != kUndefinedType) || count > kMaxValues) return {};
-        const std::span<const std::uint8_t> bytes = Fetch(count, values);
-        return {bytes.begin(), bytes.end()};
+        return Fetch(count, values);
     }
 
 private:
-    static constexpr int kLongType = 4;
+    static constexpr int kShortType = 3, kLongType = 4;
     static constexpr std::size_t kMaxValues = 1 << 24;
 
     struct Entry {
@@ -161,20 +114,42 @@ private:
         return {};
     }
     // Values of up to four bytes lie in the entry, and others where it points.
-    std::span<const std::uint8_t> Fetch(std::size_t size, std::size_t values) const {
+    std::vector<std::uint8_t> Fetch(std::size_t size, std::size_t values) const {
         const CReader entries(m_entries, m_isBigEndian);
-        if (size <= 4) return entries.From(values, size);
+        if (size <= 4) {
+            const std::span<const std::uint8_t> inside = entries.From(values, size);
+            return {inside.begin(), inside.end()};
+        }
         const std::int64_t offset = entries.Read32(values);
-        m_fetched = offset < 0 ? std::vector<std::uint8_t>{} : m_read(offset, size);
-        return m_fetched;
+        return offset < 0 ? std::vector<std::uint8_t>{} : m_read(offset, size);
     }
 
     const ReadBytes& m_read;
     bool m_isBigEndian = false;
     int m_count = 0;
     std::vector<std::uint8_t> m_entries;
-    mutable std::vector<std::uint8_t> m_fetched;
 };
+
+// The body of a JPEG's Exif block, which is a TIFF file of its own; empty without one.
+std::span<const std::uint8_t> FindExif(std::span<const std::uint8_t> jpeg) {
+    constexpr int kExifBlock = 0xE1, kStartOfScan = 0xDA, kEnd = 0xD9;
+    const CReader in(jpeg, true);
+    std::size_t at = 2;  // past the start marker
+    while (in.Has(at, 4) && jpeg[at] == 0xFF) {
+        const int marker = jpeg[at + 1];
+        if (marker == 0xFF) {  // fill
+            ++at;
+            continue;
+        }
+        if (marker == kStartOfScan || marker == kEnd) break;
+        const std::size_t length = in.Read16(at + 2);  // with itself, without the marker
+        if (length < 2 || !in.Has(at + 2, length)) break;
+        if (marker == kExifBlock && in.Holds(at + 4, std::string_view("Exif\0\0", 6)))
+            return in.From(at + 10, length - 8);
+        at += 2 + length;
+    }
+    return {};
+}
 
 constexpr int kCompressionTag = 259;
 
@@ -183,8 +158,13 @@ constexpr int kCompressionTag = 259;
 int ReadOrientation(const ReadBytes& read) {
     constexpr std::size_t kJpegHead = 1 << 18;  // the Exif block, at most 64 KB, with those before it
     const std::vector<std::uint8_t> head = read(0, kJpegHead);
-    if (CReader(head).Holds(0, "\xFF\xD8")) return ReadJpegOrientation(head);
-    const std::int64_t value = CTiffDirectory(read).GetNumber(kOrientationTag);
+    const bool isJpeg = CReader(head).Holds(0, "\xFF\xD8");
+    const std::span<const std::uint8_t> exif = isJpeg ? FindExif(head) : std::span<const std::uint8_t>{};
+    const ReadBytes readExif = [&](std::uint64_t offset, std::size_t size) {
+        const std::span<const std::uint8_t> bytes = CReader(exif).From(offset, size);
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    const std::int64_t value = CTiffDirectory(isJpeg ? readExif : read).GetNumber(kOrientationTag);
     return 1 <= value && value <= 8 ? static_cast<int>(value) : 1;
 }
 

@@ -7,6 +7,9 @@
 
 #include "devhost/Document.h"
 
+// What our host reads of a picture's file by itself, where the imaging component does not: the orientation
+// tag, and the pieces of a TIFF compressed with JPEG.
+//
 // A photo editor shows a photo upright by its orientation tag, as a camera or phone wrote it, and so does
 // our host: the module gets the picture upright, and the result is written upright and untagged.
 
